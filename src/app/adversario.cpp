@@ -1,0 +1,2 @@
+#include "adversario.h"
+void escolheAdversario(int*, Config*) {}

@@ -1,0 +1,56 @@
+#include "carrega.h"
+
+#include "config.h"
+#include "plataforma.h"
+#include "plataforma_allegro.h"
+#include "recursos.h"
+
+std::FILE* abreArquivoConfig() {
+  // Update mode on purpose: the game never creates the file, it only finds it beside itself.
+  std::FILE* conf = std::fopen(ARQUIVO_CONFIG, "r+");
+  if (!conf) mostraErroESai("Erro ao abrir conf.tvm", 1);
+  return conf;
+}
+
+int carrega(Config* cfg) {
+  const int cinza = makecol(213, 213, 213);
+  t = 15;
+  int quadros = 0;
+  rectfill(buffer, 0, 0, larguraTela(), alturaTela(), cinza);
+  std::FILE* conf = abreArquivoConfig();
+  long inicio = plataforma.relogio();
+  bool pronto = false;
+  while (!pronto) {
+    rectfill(buffer, 0, 0, larguraTela(), alturaTela(), cinza);
+    const LeituraConfig lido = leConfig(conf, &t, cfg);
+    if (lido.achou) {
+      if (lido.trocaModo) plataforma.trocaModo(cfg->telaCheia);
+      pronto = true;
+      continue;
+    }
+    // A calibration pass: nudge t by one toward 37..42 passes per second, judged by the
+    // average since the window started.
+    if (++quadros > 100000) {
+      quadros = 0;
+      inicio = plataforma.relogio();
+    }
+    const long fim = plataforma.relogio();
+    const double segundos = (fim - inicio) / 1000.0;
+    const double taxa = quadros / segundos;  // +inf while the clock has not moved
+    if (taxa > 42.0)
+      t++;
+    else if (taxa < 37.0 && t > 0)
+      t--;
+    textprintf_ex(buffer, font, 80, 300, makecol(0, 0, 0), -1, "Aguarde %d segundos...", static_cast<int>(5 - segundos));
+    textprintf_ex(buffer, font, 100, 400, makecol(50, 0, 0), -1, "Quadros por segundo: %f", taxa);
+    if (segundos > 5.0) {
+      pronto = true;
+      escreveCalibracao(conf, t);
+    }
+    draw_sprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
+    blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);
+    plataforma.espera(t);
+  }
+  std::fclose(conf);
+  return t;
+}

@@ -1,0 +1,2 @@
+#include "configuracoes.h"
+void configuracoes(Partida*, Config*, int*) {}

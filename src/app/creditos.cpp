@@ -1,0 +1,2 @@
+#include "creditos.h"
+void creditos(Partida*) {}

@@ -1,0 +1,5 @@
+#pragma once
+#include "tipos.h"
+// One pass of the main menu and of the screen its flags select (settings, tournament, credits).
+void menu(int* contadorAnimacao, Config* cfg, Partida* partida, int* contador, Torneio* torneio, int semente,
+          Computador* computador);

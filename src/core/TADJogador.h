@@ -1,0 +1,5 @@
+#pragma once
+#include "tipos.h"
+
+// Empty hand, name "Jogador".
+void criaJogador(Jogador* jogador);

@@ -1,0 +1,22 @@
+#include "plataforma.h"
+
+#include <chrono>
+
+namespace {
+void nadaToca(SAMPLE*, int, int, int) {}
+SAMPLE* nadaCarrega(const char*) { return nullptr; }
+void nadaEspera(int) {}
+void nadaFala(DATAFILE*, int) {}
+int nadaTroca(int) { return 0; }
+void nadaAbre(const char*) {}
+long relogioParede() {
+  using namespace std::chrono;
+  return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+}  // namespace
+
+Plataforma plataforma = {nadaToca, nadaCarrega, nadaEspera, nadaFala, nadaTroca, nadaAbre, relogioParede};
+
+void restauraPlataformaPadrao() {
+  plataforma = Plataforma{nadaToca, nadaCarrega, nadaEspera, nadaFala, nadaTroca, nadaAbre, relogioParede};
+}

@@ -1,0 +1,27 @@
+// The few effects that leave the game's records: sound, blocking waits, the graphics mode and
+// the browser. The core calls them through this table so that tests can watch or replace them;
+// the Allegro layer fills it at start-up. Every entry has a harmless default.
+#pragma once
+#include "tipos.h"
+
+struct Plataforma {
+  // play_sample(amostra, volume, pan, frequencia, no loop); a null sample is ignored.
+  void (*tocaAmostra)(SAMPLE* amostra, int volume, int pan, int frequencia);
+  // Loads a WAV file; null when it cannot be read.
+  SAMPLE* (*carregaSom)(const char* arquivo);
+  // Blocks the game for the given milliseconds (Allegro's rest).
+  void (*espera)(int ms);
+  // Plays object `indice` of a loaded voice datafile at volume 200, centre, own pitch.
+  void (*tocaVoz)(DATAFILE* vozes, int indice);
+  // Sets the 800x600 graphics mode, full screen or windowed; returns 0 on success.
+  int (*trocaModo)(int telaCheia);
+  // Opens an address in the user's browser and waits for the opener to return.
+  void (*abreEndereco)(const char* endereco);
+  // A millisecond wall clock (its origin does not matter), for the frame-rate calibration.
+  long (*relogio)();
+};
+
+extern Plataforma plataforma;
+
+// Restores the harmless defaults (nothing plays, nothing waits).
+void restauraPlataformaPadrao();

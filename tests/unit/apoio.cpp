@@ -1,0 +1,65 @@
+#include "apoio.h"
+
+#include <cstring>
+#include <ostream>
+
+#include "recursos.h"
+
+GravadorPlataforma* GravadorPlataforma::atual = nullptr;
+
+void carregaRecursosTeste() {
+  static bool carregado = false;
+  if (carregado) return;
+  carregaRecursos();
+  carregado = true;
+}
+
+void soltaEntrada(int x, int y) {
+  mouse_x = x;
+  mouse_y = y;
+  mouse_b = 0;
+  for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+}
+
+void apertaEsquerdo(int x, int y) {
+  mouse_x = x;
+  mouse_y = y;
+  mouse_b = 1;
+}
+
+namespace {
+GravadorPlataforma& g() { return *GravadorPlataforma::atual; }
+void toca(SAMPLE* a, int v, int p, int f) { g().sons.push_back({a, v, p, f}); }
+SAMPLE* carrega(const char*) { return nullptr; }
+void espera(int ms) {
+  g().esperas.push_back(ms);
+  if (g().aoEsperar) g().aoEsperar(g());
+}
+void fala(DATAFILE*, int i) { g().vozes.push_back(i); }
+int modo(int m) {
+  g().modos.push_back(m);
+  return 0;
+}
+void abre(const char* e) { g().enderecos.emplace_back(e); }
+long relogio() {
+  g().agora += g().passoRelogio;
+  return g().agora;
+}
+}  // namespace
+
+GravadorPlataforma::GravadorPlataforma() {
+  atual = this;
+  plataforma = Plataforma{toca, carrega, espera, fala, modo, abre, relogio};
+}
+
+GravadorPlataforma::~GravadorPlataforma() {
+  restauraPlataformaPadrao();
+  atual = nullptr;
+}
+
+Cor corEm(BITMAP* bmp, int x, int y) {
+  const int c = getpixel(bmp, x, y);
+  return Cor{getr(c), getg(c), getb(c)};
+}
+
+std::ostream& operator<<(std::ostream& os, const Cor& c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }

@@ -1,0 +1,49 @@
+// Shared support of the headless tests: the game's assets loaded once into a memory screen,
+// scripted input, and a platform table that records what the game asked of it.
+#pragma once
+#include <allegro.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "plataforma.h"
+
+// Loads the generated assets from the game folder into the memory screen (once per process).
+void carregaRecursosTeste();
+
+// Releases every mouse button and key and puts the pointer at (x, y).
+void soltaEntrada(int x = 0, int y = 0);
+void apertaEsquerdo(int x, int y);
+
+// A sample started through the platform table.
+struct SomTocado {
+  SAMPLE* amostra;
+  int volume, pan, frequencia;
+};
+
+// While alive, replaces the platform table with recorders; restores the defaults on exit.
+struct GravadorPlataforma {
+  std::vector<SomTocado> sons;
+  std::vector<int> esperas;        // milliseconds asked of each blocking wait
+  std::vector<int> vozes;          // datafile objects played as voices
+  std::vector<int> modos;          // graphics modes asked (1 full screen, 0 windowed)
+  std::vector<std::string> enderecos;
+  long agora = 0;                  // the fake clock, in milliseconds
+  long passoRelogio = 0;           // added to the clock at every reading
+  // Called at every blocking wait, after recording it; lets a test act inside a modal loop.
+  void (*aoEsperar)(GravadorPlataforma&) = nullptr;
+
+  GravadorPlataforma();
+  ~GravadorPlataforma();
+  static GravadorPlataforma* atual;
+};
+
+// Colour of a pixel of `bmp` as r, g, b.
+struct Cor {
+  int r, g, b;
+  bool operator==(const Cor& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+Cor corEm(BITMAP* bmp, int x, int y);
+inline Cor rgb(int r, int g, int b) { return Cor{r, g, b}; }
+std::ostream& operator<<(std::ostream& os, const Cor& c);
