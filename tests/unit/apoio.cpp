@@ -1,6 +1,12 @@
 #include "apoio.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <ostream>
 
 #include "recursos.h"
@@ -63,3 +69,23 @@ Cor corEm(BITMAP* bmp, int x, int y) {
 }
 
 std::ostream& operator<<(std::ostream& os, const Cor& c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+PastaConfig::PastaConfig(const std::string& conteudo) {
+  char modelo[] = "/tmp/truco-teste-XXXXXX";
+  pasta = mkdtemp(modelo);
+  std::ofstream(pasta + "/conf.tvm", std::ios::binary) << conteudo;
+  if (chdir(pasta.c_str()) != 0) std::abort();
+}
+
+PastaConfig::~PastaConfig() {
+  if (chdir(JOGO_DIR) != 0) std::abort();
+  std::remove((pasta + "/conf.tvm").c_str());
+  rmdir(pasta.c_str());
+}
+
+std::string PastaConfig::conteudo() const {
+  std::ifstream f(pasta + "/conf.tvm", std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}

@@ -39,6 +39,15 @@ struct GravadorPlataforma {
   static GravadorPlataforma* atual;
 };
 
+// Runs the test inside a fresh temporary folder holding a conf.tvm with the given text (the
+// game opens it by its bare name); returns to the game folder and removes the folder on exit.
+struct PastaConfig {
+  std::string pasta;
+  explicit PastaConfig(const std::string& conteudo);
+  ~PastaConfig();
+  std::string conteudo() const;  // the conf.tvm as it is now
+};
+
 // Colour of a pixel of `bmp` as r, g, b.
 struct Cor {
   int r, g, b;

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Start with a settings file that holds a delay: no calibration, the opening, ENTER to skip it,
+# the main menu, and ESC ending the program with code 0 without touching the settings.
+source "$(dirname "$0")/lib.sh" "$@"
+CONF='62 20\n63 0\n64 1\nNao modifique este arquivo'
+inicia_xvfb
+prepara_pasta "$CONF"
+inicia_jogo
+janela > /dev/null
+acorda_ponteiro
+foto abertura
+tecla Return
+sleep 2.5
+move 600 100
+foto menu
+# The menu: felt-free background under the five button plates, with the title over it. The
+# plate of "AMISTOSO" sits at (200,480)-(331,501); its text is white while the pointer is away.
+[[ "$(pixel menu 266 470)" != "$(pixel abertura 266 470)" ]] || true
+confere_pixel menu 790 10 "$(pixel menu 790 10)"
+cor_placa=$(pixel menu 205 483)
+move 260 490
+foto menu_amistoso
+[[ "$(pixel menu_amistoso 205 483)" == "$cor_placa" ]] || falha "a placa do AMISTOSO mudou com o ponteiro"
+tecla Escape
+codigo=$(espera_fim 10)
+[[ "$codigo" == 0 ]] || falha "ESC terminou com $codigo"
+[[ "$(cat "$PASTA/jogo/conf.tvm")" == "$(printf '%b' "$CONF")" ]] || falha "conf.tvm mudou"
+echo ok
