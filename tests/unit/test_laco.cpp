@@ -75,7 +75,7 @@ TEST_F(Laco, ContadorVoltaADezESementeRecomecaDepoisDoMilhao) {
   primeiroPasso();
   j.contador = 1000000;
   j.semente = 1000000;
-  passo(&j);
+  cauda(&j);
   EXPECT_EQ(j.contador, 10);
   EXPECT_EQ(j.semente, 0);  // 3 x 10 mod 10
   j.contador = 1000000;
