@@ -1,5 +1,6 @@
 #include "TADComputador.h"
 
+#include "ia_interno.h"
 #include "plataforma.h"
 
 namespace {
@@ -35,20 +36,33 @@ void falaVoz(const Computador* c, const Config* cfg, int voz) {
   if (indice >= 0) plataforma.tocaVoz(c->vozes, indice);
 }
 
-// Placeholder until the decision rules land: the computer plays its first card.
-void JogarIA(Computador* c, Partida* p, int, int, BITMAP*, Config*) {
+// One call, one decision, in this order: the hand of 10 when the computer sits at 10 with the
+// question open; otherwise the answer to the human's pending call; otherwise the move on its turn.
+// The hand of 10 speaks no line; the other two end with at most one.
+void JogarIA(Computador* c, Partida* p, int jogadas, int semente, BITMAP*, Config* cfg) {
+  // Before the deal is over (or after the hand) there is no trick to decide anything in.
+  if (p->rodada < 0 || p->rodada > 2) return;
+  Ia ia;
+  analisaMao(&ia, c, p, jogadas, semente);
+
   if (p->pontos[LADO_COMPUTADOR] == 10 && p->maoDe10 == MAO10_INDEFINIDA) {
-    p->maoDe10 = MAO10_COMPUTADOR_JOGA;
+    decideMaoDe10(&ia);
     return;
   }
-  if (p->truco == PEDIDO_PELO_JOGADOR) { p->truco = PEDIDO_ACEITO_PELO_COMPUTADOR; return; }
-  if (p->seis == PEDIDO_PELO_JOGADOR) { p->seis = PEDIDO_ACEITO_PELO_COMPUTADOR; return; }
-  if (p->nove == PEDIDO_PELO_JOGADOR) { p->nove = PEDIDO_ACEITO_PELO_COMPUTADOR; return; }
-  if (p->rodada < 0 || c->jogou[p->rodada]) return;
-  for (int s = 0; s < 3; s++)
-    if (c->mao[s]) {
-      p->movendo[3 + s] = MOVIMENTO_PARA_MESA;
-      c->jogou[p->rodada] = 1;
-      return;
-    }
+
+  const bool vozes = cfg && cfg->vozesAtivas == 1;
+  int voz;
+  if (p->truco == PEDIDO_PELO_JOGADOR || p->seis == PEDIDO_PELO_JOGADOR || p->nove == PEDIDO_PELO_JOGADOR) {
+    // Only one call of the human waits at a time, and an answer never leaves another one waiting.
+    if (p->truco == PEDIDO_PELO_JOGADOR) respondeTruco(&ia);
+    if (p->seis == PEDIDO_PELO_JOGADOR) respondeSeis(&ia);
+    if (p->nove == PEDIDO_PELO_JOGADOR) respondeNove(&ia);
+    if (!vozes) return;
+    voz = vozDaResposta(&ia);
+  } else {
+    joga(&ia);
+    if (!vozes) return;
+    voz = vozDaJogada(&ia);
+  }
+  if (voz != VOZ_NENHUMA) falaVoz(c, cfg, voz);
 }

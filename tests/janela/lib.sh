@@ -74,17 +74,18 @@ janela() {
   falha "a janela do jogo nao apareceu"
 }
 
-# Waits up to $1 seconds for the game to end; prints its exit code.
+# Waits up to $1 seconds for the game to end and leaves its exit code in CODIGO. Runs in the
+# test's own shell (not in a $(...) subshell), which is the only one that can wait for the game.
+CODIGO=
 espera_fim() {
-  local limite=$1 codigo
+  local limite=$1
   for _ in $(seq $((limite * 20))); do
     if ! kill -0 "$JOGO_PID" 2>/dev/null; then
       set +e
       wait "$JOGO_PID"
-      codigo=$?
+      CODIGO=$?
       set -e
       JOGO_PID=
-      echo "$codigo"
       return 0
     fi
     sleep 0.05

@@ -22,7 +22,7 @@ move 260 490
 foto menu_amistoso
 [[ "$(pixel menu_amistoso 205 483)" == "$cor_placa" ]] || falha "a placa do AMISTOSO mudou com o ponteiro"
 tecla Escape
-codigo=$(espera_fim 10)
+espera_fim 10; codigo=$CODIGO
 [[ "$codigo" == 0 ]] || falha "ESC terminou com $codigo"
 [[ "$(cat "$PASTA/jogo/conf.tvm")" == "$(printf '%b' "$CONF")" ]] || falha "conf.tvm mudou"
 echo ok
