@@ -1,3 +1,223 @@
+// The match pass: the table and scores, the deal, pending calls, the turn hand-back and the
+// order in which the rest of a pass (hand of 10, tricks, buttons, hand value, ladder) runs.
 #include "mesa.h"
-int verificaAcoes(Baralho*, Jogador*, Computador*, int*, Partida*) { return ACAO_NENHUMA; }
-void quadroPartida(Jogo*) {}
+
+#include <allegro.h>
+
+#include <cstdlib>
+
+#include "TADComputador.h"
+#include "TADbaralho.h"
+#include "TADcarta.h"
+#include "botoes.h"
+#include "cartas_desenho.h"
+#include "mesa_interno.h"
+#include "partida.h"
+#include "plataforma.h"
+#include "recursos.h"
+#include "reinica.h"
+
+DecisaoComputador decisaoComputador = JogarIA;
+
+namespace {
+
+constexpr int Y_MESA_JOGADOR = 320;     // where the human's played card stops
+constexpr int Y_MESA_COMPUTADOR = 180;  // where the computer's played card stops
+
+int branco() { return makecol(255, 255, 255); }
+
+void escreve(FONT* fonte, int x, int y, int cor, const char* texto) {
+  textprintf_ex(buffer, fonte, x, y, cor, -1, "%s", texto);
+}
+
+// Texts of the right-hand panel under the first two tricks' cards, by trick result.
+const char* const kTextoPrimeira[3] = {"Primeira foi sua", "O computador fez a primeira",
+                                        "A primeira esta empatada"};
+const char* const kTextoSegunda[3] = {"Voce fez a segunda", "Segunda do computador", "Empatou na segunda"};
+
+// The red line about the accepted calls, or null. The highest call made at all decides, so
+// a pending NOVE hides an accepted SEIS.
+const char* textoEstado(const Partida* p) {
+  if (p->maoDe10 == MAO10_COMPUTADOR_JOGA) return "Computador aceitou jogar";
+  if (p->maoDe10 == MAO10_JOGADOR_JOGA) return "Voce aceitou jogar";
+  struct Nivel {
+    int estado;
+    const char* doComputador;  // the human's call, accepted by the computer
+    const char* doJogador;     // the computer's call, accepted by the human
+  };
+  const Nivel niveis[3] = {{p->nove, "NOVE foi aceito", "Voce aceitou NOVE"},
+                           {p->seis, "SEIS foi aceito", "Voce aceitou SEIS"},
+                           {p->truco, "TRUCO foi aceito", "Voce aceitou o TRUCO"}};
+  for (const Nivel& n : niveis) {
+    if (n.estado == PEDIDO_NENHUM) continue;
+    if (n.estado == PEDIDO_ACEITO_PELO_COMPUTADOR) return n.doComputador;
+    if (n.estado == PEDIDO_ACEITO_PELO_JOGADOR) return n.doJogador;
+    return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void reiniciaMao(Jogo* j) {
+  reinica(&j->baralho, &j->jogador, &j->computador, &j->semente, &j->cartasNaMesa, &j->fimDeMao, &j->partida);
+}
+
+void desenhaMesa(const Jogo* j) {
+  const Partida& p = j->partida;
+  const int w = larguraTela(), h = alturaTela();
+  rectfill(buffer, 0, 0, w, h, corMesaMais(0, 0, 0));
+  const int listra = corMesaMais(5, 5, 5);
+  for (int y = 1; y < h; y += 10) line(buffer, 0, y, w, y, listra);
+  rectfill(buffer, 0, 0, w - 250, 50, corMesaMais(10, 20, 20));
+  const int preto = makecol(0, 0, 0);
+  line(buffer, 0, 50, w - 250, 50, preto);
+  line(buffer, w - 250, 0, w - 250, h, preto);
+
+  // The twelve blanks leave room for the name, drawn afterwards at the same origin.
+  const int linhaY[2] = {5, 25};
+  for (int lado = 0; lado < 2; lado++)
+    textprintf_ex(buffer, calibri, 5, linhaY[lado], branco(), -1, "            : %d pontos, %d jogos, %d quedas",
+                  p.pontos[lado], p.jogos[lado], p.quedas[lado]);
+  escreve(calibri, 5, 5, branco(), j->jogador.nome);
+  escreve(calibri, 5, 25, branco(), j->computador.nome);
+
+  const int r0 = p.resultado[0], r1 = p.resultado[1];
+  if (r0 >= RESULTADO_JOGADOR && r0 <= RESULTADO_EMPATE) escreve(font, w - 240, 170, branco(), kTextoPrimeira[r0]);
+  if (p.rodada == 2 && r1 >= RESULTADO_JOGADOR && r1 <= RESULTADO_EMPATE)
+    escreve(font, w - 240, 360, branco(), kTextoSegunda[r1]);
+}
+
+void passoDistribuicao(Jogo* j) {
+  Partida& p = j->partida;
+  Baralho& b = j->baralho;
+  std::srand(static_cast<unsigned>(2 * j->semente - 3));
+  if (b.embaralhado == 0) {
+    embaralha(&b);
+    b.embaralhado = 1;
+    // The pile shows as a slanted stack, the last positions on top.
+    for (int k = 0; k < NUM_CARTAS; k++) {
+      b.cartas[k].x += k / 4;
+      b.cartas[k].y -= k / 4;
+    }
+  }
+  if (j->inicioDistribuicao == -1) j->inicioDistribuicao = j->semente % 39;
+  if (distribuiCartas(&b, j->inicioDistribuicao % 2, j->inicioDistribuicao, &j->jogador, &j->computador) == 1) {
+    p.rodada = 0;
+    j->inicioDistribuicao = -1;
+    j->cartasNaMesa = 0;
+    p.quemComeca = (p.quemComeca == LADO_JOGADOR) ? LADO_COMPUTADOR : LADO_JOGADOR;
+    p.vez = p.quemComeca;
+  }
+}
+
+bool trataPedidoPendente(Jogo* j) {
+  Partida& p = j->partida;
+  if (!pedidoPendente(&p)) return false;
+  const int estados[3] = {p.truco, p.seis, p.nove};
+  const char* const palavras[3] = {"TRUCO!", "SEIS!", "NOVE!"};
+  bool doComputador = false, doJogador = false;
+  for (int e : estados) {
+    doComputador |= (e == PEDIDO_PELO_COMPUTADOR);
+    doJogador |= (e == PEDIDO_PELO_JOGADOR);
+  }
+  if (doComputador) draw_sprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 280);
+  for (int n = 0; n < 3; n++)
+    if (estados[n] == PEDIDO_PELO_COMPUTADOR) escreve(font, 370, 300, branco(), palavras[n]);
+  p.vez = LADO_JOGADOR;
+  if (doJogador) {
+    draw_sprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);
+    escreve(calibri, 370, 300, branco(), "Pensando...");
+    if (pausa(&p.contadorPausa, 30) == 1) {
+      p.contadorPausa = 0;
+      decisaoComputador(&j->computador, &p, j->cartasNaMesa, j->semente, buffer, &j->config);
+      // A call of the human left unanswered means the computer ran from it.
+      if (p.truco == PEDIDO_PELO_JOGADOR || p.seis == PEDIDO_PELO_JOGADOR || p.nove == PEDIDO_PELO_JOGADOR) {
+        p.computadorCorreu = 1;
+        j->fimDeMao = 1;
+      } else {
+        p.vez = LADO_JOGADOR;
+      }
+    }
+  }
+  return true;
+}
+
+int verificaAcoes(Baralho* baralho, Jogador* jogador, Computador* computador, int* contador, Partida* p) {
+  if (p->rodada < 0 || p->rodada > 2) return ACAO_NENHUMA;
+  bool viajando = false;
+  for (int i = 0; i < 6; i++) {
+    if (p->movendo[i] != MOVIMENTO_PARA_MESA) continue;
+    const bool doJogador = i < 3;
+    Carta* carta = doJogador ? jogador->mao[i] : computador->mao[i - 3];
+    // A slot marked for the table with no card in the hand has nothing to move.
+    if (!carta) continue;
+    viajando = true;
+    if (doJogador) {
+      if (moveCarta(carta, carta->x, Y_MESA_JOGADOR, 20) == 1) {
+        p->mesaJogador[p->rodada] = carta;
+        jogador->mao[i] = nullptr;
+        p->movendo[i] = MOVIMENTO_NA_MESA;
+        p->vez = LADO_COMPUTADOR;
+        return ACAO_CARTA_NA_MESA;
+      }
+    } else {
+      // The computer's card shows its face on the way down.
+      if (carta->virada == 1) carta->virada = 0;
+      if (moveCarta(carta, carta->x, Y_MESA_COMPUTADOR, 18) == 1) {
+        p->mesaComputador[p->rodada] = carta;
+        computador->mao[i - 3] = nullptr;
+        p->movendo[i] = MOVIMENTO_NA_MESA;
+        p->vez = LADO_JOGADOR;
+        return ACAO_CARTA_NA_MESA;
+      }
+    }
+  }
+
+  if (p->mostrarRegras != 0 || p->mesaJogador[p->rodada]) return ACAO_NENHUMA;
+  const int largura = baralho->cartas[0].largura, altura = baralho->cartas[0].altura;
+  for (int i = 0; i < 3; i++) {
+    Carta* carta = jogador->mao[i];
+    if (!carta || p->vez != LADO_JOGADOR || pedidoPendente(p)) continue;
+    if (!(carta->x < mouse_x && mouse_x < carta->x + largura && carta->y < mouse_y && mouse_y < carta->y + altura))
+      continue;
+    // Left clicks wait for the card in motion; the right button turns a card at any time.
+    if (botaoEsquerdo() && !viajando) {
+      p->movendo[i] = MOVIMENTO_PARA_MESA;
+      plataforma.tocaAmostra(clique, 200, 128, 1000);
+      return ACAO_CARTA_JOGADA;
+    }
+    if (botaoDireito()) {
+      if (*contador > 20) viraCarta(carta);
+      *contador = 0;
+      return ACAO_CARTA_VIRADA;
+    }
+  }
+  return ACAO_NENHUMA;
+}
+
+void quadroPartida(Jogo* j) {
+  Partida& p = j->partida;
+  desenhaMesa(j);
+  desenhaCartas(j->baralho);
+
+  if (j->fimDeMao == 1) {
+    if (j->contador > 10) reiniciaMao(j);
+  } else {
+    if (const char* estado = textoEstado(&p))
+      escreve(calibri, larguraTela() - 235, alturaTela() - 40, makecol(255, 0, 0), estado);
+    if (p.rodada == -1) passoDistribuicao(j);
+    if (!trataPedidoPendente(j) && p.rodada != -1) {
+      // From the pass after the computer chose its card the human may act again, while
+      // that card still travels.
+      if (j->computador.jogou[p.rodada] == 1 && p.vez == LADO_COMPUTADOR) p.vez = LADO_JOGADOR;
+      passoMaoDe10(j);
+      passoRodadas(j);
+    }
+  }
+
+  if (j->fimDeMao != 1)
+    desenhaBotoes(&p, &j->contador, &j->fimDeMao, &j->jogando, &j->config, &j->torneio, &j->contadorAnimacao);
+  aplicaValorMao(&p);
+  escadaPontos(j);
+}
