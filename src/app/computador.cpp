@@ -1,6 +1,7 @@
 #include "computador.h"
 
 #include "TADComputador.h"
+#include "arquivos.h"
 #include "recursos.h"
 
 void criaComputador(Computador* computador, int personagem, int nivel) {
@@ -9,7 +10,8 @@ void criaComputador(Computador* computador, int personagem, int nivel) {
   textprintf_ex(screen, font, 360, 300, makecol(255, 255, 255), -1, "Carregando personagem...");
   // A new copy every match; the old one has no other reader, so it goes first.
   if (computador->vozes) unload_datafile(computador->vozes);
-  computador->vozes = load_datafile("vozes.dat");
+  computador->vozes = nullptr;
+  if (arquivoDatafileIntegro("vozes.dat", NUM_VOZES)) computador->vozes = load_datafile("vozes.dat");
   // A broken voice file keeps the opponent silent instead of playing from it.
   if (computador->vozes && contaObjetos(computador->vozes) < NUM_VOZES) {
     unload_datafile(computador->vozes);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "arquivos.h"
 #include "plataforma.h"
 #include "plataforma_allegro.h"
 
@@ -26,6 +27,8 @@ namespace {
 }
 
 FONT* carregaFonte(const char* arquivo) {
+  // The library would loop forever on a truncated picture: look at it first.
+  if (!arquivoPcxIntegro(arquivo)) falhaArquivo(arquivo);
   FONT* f = load_font(arquivo, pal, nullptr);
   if (!f) falhaArquivo(arquivo);
   return f;
@@ -39,6 +42,8 @@ SAMPLE* carregaWav(const char* arquivo) {
 
 // A datafile with fewer objects than the game reads, or one of another type, counts as broken.
 DATAFILE* carregaDados(const char* arquivo, int objetos, int tipo) {
+  // The library trusts the sizes inside the file and crashes on a truncated one.
+  if (!arquivoDatafileIntegro(arquivo, objetos)) falhaArquivo(arquivo);
   DATAFILE* d = load_datafile(arquivo);
   if (!d) falhaArquivo(arquivo);
   if (contaObjetos(d) < objetos) falhaArquivo(arquivo);
