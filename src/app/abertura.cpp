@@ -1,10 +1,11 @@
 #include "abertura.h"
 
 #include "recursos.h"
+#include "sprites.h"
 #include "tipos.h"
 
 namespace {
-void esticaVideo(int quadro) { stretch_sprite(buffer, quadroVideo(quadro), 0, 0, larguraTela(), alturaTela()); }
+void esticaVideo(int quadro) { esticaSprite(buffer, quadroVideo(quadro), 0, 0, larguraTela(), alturaTela()); }
 }  // namespace
 
 void videoAbertura(int* etapa, int* contador, int* contadorAnimacao) {

@@ -1,6 +1,7 @@
 #include "adversario.h"
 
 #include "recursos.h"
+#include "sprites.h"
 
 namespace {
 
@@ -26,21 +27,21 @@ constexpr int kAlturaCheia = 299;  // the panel doubles while it is at most this
 
 // Panel pieces stretched to a size; a piece with no area is left out.
 void estica(int id, int x, int y, int largura, int altura) {
-  if (largura > 0 && altura > 0) stretch_sprite(buffer, imagem(id), x, y, largura, altura);
+  if (largura > 0 && altura > 0) esticaSprite(buffer, imagem(id), x, y, largura, altura);
 }
 
 void desenhaPainel(int largura, int altura) {
   estica(IMG_FUNDO, 380, 502 - altura, largura - 120, altura - 22);
   estica(IMG_BORDA_TOPO, 396, 480 - altura, largura - 152, 22);
-  draw_sprite(buffer, imagem(IMG_CANTO_ESQUERDO), 380, 480 - altura);
-  draw_sprite(buffer, imagem(IMG_CANTO_DIREITO), largura + 244, 480 - altura);
+  desenhaSprite(buffer, imagem(IMG_CANTO_ESQUERDO), 380, 480 - altura);
+  desenhaSprite(buffer, imagem(IMG_CANTO_DIREITO), largura + 244, 480 - altura);
 }
 
 void desenhaCartao(int adversario) {
   if (adversario < ADVERSARIO_VANTRILINHA || adversario > ADVERSARIO_MALANDRO) return;
   const CartaoPersonagem& c = kCartoes[adversario - 1];
   const int branco = makecol(255, 255, 255);
-  draw_sprite(buffer, imagem(c.retrato), 420, 250);
+  desenhaSprite(buffer, imagem(c.retrato), 420, 250);
   textprintf_ex(buffer, font, 520, 250, branco, -1, "%s", c.nome);
   textprintf_ex(buffer, font, 520, 270, makecol(0, 0, 0), -1, "Caracteristicas:");
   textprintf_ex(buffer, font, 520, 285, branco, -1, "%s", c.blefe);

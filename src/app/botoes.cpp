@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "recursos.h"
+#include "sprites.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void mostraRegras(Partida* p) {
     p->mostrarRegras = 0;
     p->rolagemRegras = 0;
   }
-  draw_sprite(buffer, imagem(IMG_FECHAR), 630, 35);
+  desenhaSprite(buffer, imagem(IMG_FECHAR), 630, 35);
   // Going up stops at 5: the first rows come back only when the overlay is reopened.
   if (naZona(610, 50, 646, 101) && p->rolagemRegras > 5 && botaoEsquerdo()) p->rolagemRegras -= 5;
   rotate_sprite(buffer, seta, 615, 60, itofix(64));
@@ -137,7 +138,7 @@ void desenhaBotoes(Partida* p, int* contador, int* fimDeMao, int* jogando, Confi
   const int h = alturaTela();
   const int yPedido = h - 152, yCorrer = h - 122, yRegras = h - 92, yMenu = h - 62;
   if (p->mostrarRegras == 1) mostraRegras(p);
-  for (int y : {yPedido, yCorrer, yRegras, yMenu}) draw_sprite(buffer, imagem(IMG_BOTAO), 20, y);
+  for (int y : {yPedido, yCorrer, yRegras, yMenu}) desenhaSprite(buffer, imagem(IMG_BOTAO), 20, y);
 
   const bool regrasVivo = sobreBotao(20, yRegras) && *fimDeMao == 0;
   rotulo(65, h - 84, regrasVivo, "REGRAS");

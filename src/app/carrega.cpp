@@ -4,6 +4,7 @@
 #include "plataforma.h"
 #include "plataforma_allegro.h"
 #include "recursos.h"
+#include "sprites.h"
 
 std::FILE* abreArquivoConfig() {
   // Update mode on purpose: the game never creates the file, it only finds it beside itself.
@@ -47,7 +48,7 @@ int carrega(Config* cfg) {
       pronto = true;
       escreveCalibracao(conf, t);
     }
-    draw_sprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
+    desenhaSprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
     blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);
     plataforma.espera(t);
   }

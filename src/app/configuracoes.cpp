@@ -7,6 +7,7 @@
 #include "menu.h"
 #include "plataforma.h"
 #include "recursos.h"
+#include "sprites.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void linhaVelocidade(Config* cfg) {
 void linhaAberta(Config* cfg) {
   const int opcao = cfg->opcaoAberta;
   if (opcao < OPCAO_TELA_CHEIA || opcao > OPCAO_VELOCIDADE) return;
-  stretch_sprite(buffer, imagem(IMG_BARRA), 200, kBarraY[opcao], cfg->larguraBarra + 4, 22);
+  esticaSprite(buffer, imagem(IMG_BARRA), 200, kBarraY[opcao], cfg->larguraBarra + 4, 22);
   if (opcao == OPCAO_VELOCIDADE) textprintf_ex(buffer, font, 240, 268, makecol(255, 0, 0), -1, "Tempo de atraso: %d", t);
   if (cfg->larguraBarra <= kBarraCheia) {
     cfg->larguraBarra += 20;
@@ -89,7 +90,7 @@ void salva(const Config* cfg) {
 }  // namespace
 
 void configuracoes(Partida* partida, Config* cfg, int* contador) {
-  stretch_sprite(buffer, imagem(IMG_FUNDO), 0, 0, 800, 600);
+  esticaSprite(buffer, imagem(IMG_FUNDO), 0, 0, 800, 600);
   rectfill(buffer, 85, 95, 555, 405, makecol(90, 170, 90));
   rectfill(buffer, 90, 100, 550, 400, makecol(100, 200, 100));
   rectfill(buffer, 94, 102, 546, 148, makecol(100, 210, 100));
@@ -100,9 +101,9 @@ void configuracoes(Partida* partida, Config* cfg, int* contador) {
 
   // The plates cover the left end of the open row's bar.
   BITMAP* placa = imagem(IMG_BOTAO);
-  for (const Rotulo& r : kRotulos) draw_sprite(buffer, placa, 100, r.placaY);
-  draw_sprite(buffer, placa, 250, 360);
-  draw_sprite(buffer, placa, 400, 360);
+  for (const Rotulo& r : kRotulos) desenhaSprite(buffer, placa, 100, r.placaY);
+  desenhaSprite(buffer, placa, 250, 360);
+  desenhaSprite(buffer, placa, 400, 360);
 
   // A label opens its row when none is open; any label closes the open row.
   for (const Rotulo& r : kRotulos) {

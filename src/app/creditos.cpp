@@ -2,6 +2,7 @@
 
 #include "menu.h"
 #include "recursos.h"
+#include "sprites.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void creditos(Partida* partida) {
   const int branco = makecol(255, 255, 255);
   rectfill(buffer, 0, 0, larguraTela(), alturaTela(), makecol(51, 128, 51));
   for (const Linha& l : kLinhas) textprintf_ex(buffer, *l.fonte, l.x, l.y, branco, -1, "%s", l.texto);
-  draw_sprite(buffer, imagem(IMG_BOTAO), 300, 530);
+  desenhaSprite(buffer, imagem(IMG_BOTAO), 300, 530);
   const bool quente = naZona(300, 530, 432, 551);
   if (quente && botaoEsquerdo() && trocaDeTela()) partida->mostrarCreditos = 0;
   textprintf_ex(buffer, font, 340, 538, quente ? makecol(0, 0, 0) : branco, -1, "voltar");

@@ -15,6 +15,7 @@
 #include "partida.h"
 #include "plataforma.h"
 #include "recursos.h"
+#include "sprites.h"
 #include "reinica.h"
 
 #ifndef TRUCO_SITE_URL
@@ -94,8 +95,8 @@ void cauda(Jogo* j) {
     textprintf_ex(buffer, font, 10, h - 22, makecol(255, 255, 255), -1, "%s", kLinhaAutor);
   if (750 < mouse_x && mouse_x <= 799 && 0 < mouse_y && mouse_y <= 20 && botaoEsquerdo()) j->sair = 1;
   textprintf_ex(buffer, calibri, 745, 3, makecol(255, 255, 255), -1, "sair");
-  draw_sprite(buffer, imagem(IMG_FECHAR), 775, 2);
-  draw_sprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
+  desenhaSprite(buffer, imagem(IMG_FECHAR), 775, 2);
+  desenhaSprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
   blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);
   plataforma.espera(t);
   j->contador++;

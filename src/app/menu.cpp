@@ -7,6 +7,7 @@
 #include "configuracoes.h"
 #include "creditos.h"
 #include "recursos.h"
+#include "sprites.h"
 #include "torneio_tela.h"
 
 void (*saidaMenu)(int codigo) = std::exit;
@@ -63,8 +64,8 @@ void aciona(AcaoMenu acao, int* contadorAnimacao, Partida* partida, int* contado
 }
 
 void desenhaMenu(int* contadorAnimacao, Config* cfg, Partida* partida, int* contador) {
-  stretch_sprite(buffer, quadroVideo(VID_FUNDO_MENU), 0, 0, larguraTela(), alturaTela());
-  for (int y : kPlacasY) draw_sprite(buffer, imagem(IMG_BOTAO_MENU), 200, y);
+  esticaSprite(buffer, quadroVideo(VID_FUNDO_MENU), 0, 0, larguraTela(), alturaTela());
+  for (int y : kPlacasY) desenhaSprite(buffer, imagem(IMG_BOTAO_MENU), 200, y);
   // The panel lies under the button texts and the title.
   if (*contadorAnimacao > 0) escolheAdversario(contadorAnimacao, cfg);
   const int branco = makecol(255, 255, 255), preto = makecol(0, 0, 0);
@@ -73,7 +74,7 @@ void desenhaMenu(int* contadorAnimacao, Config* cfg, Partida* partida, int* cont
     textprintf_ex(buffer, font, b.textoX, b.textoY, quente ? preto : branco, -1, "%s", b.texto);
     if (quente && botaoEsquerdo()) aciona(b.acao, contadorAnimacao, partida, contador);
   }
-  draw_sprite(buffer, imagem(IMG_TITULO), 0, 0);
+  desenhaSprite(buffer, imagem(IMG_TITULO), 0, 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "partida.h"
 #include "plataforma.h"
 #include "recursos.h"
+#include "sprites.h"
 #include "reinica.h"
 
 DecisaoComputador decisaoComputador = JogarIA;
@@ -66,13 +67,23 @@ void reiniciaMao(Jogo* j) {
 void desenhaMesa(const Jogo* j) {
   const Partida& p = j->partida;
   const int w = larguraTela(), h = alturaTela();
-  rectfill(buffer, 0, 0, w, h, corMesaMais(0, 0, 0));
-  const int listra = corMesaMais(5, 5, 5);
-  for (int y = 1; y < h; y += 10) line(buffer, 0, y, w, y, listra);
-  rectfill(buffer, 0, 0, w - 250, 50, corMesaMais(10, 20, 20));
-  const int preto = makecol(0, 0, 0);
-  line(buffer, 0, 50, w - 250, 50, preto);
-  line(buffer, w - 250, 0, w - 250, h, preto);
+  // Felt, stripes, score band and the two lines never change: painted once, copied every frame.
+  static BITMAP* fundo = nullptr;
+  static int corFundo[3] = {-1, -1, -1};
+  if (!fundo || fundo->w != w || fundo->h != h || corFundo[0] != corMesa[0] || corFundo[1] != corMesa[1] ||
+      corFundo[2] != corMesa[2]) {
+    if (fundo) destroy_bitmap(fundo);
+    fundo = create_bitmap(w, h);
+    for (int i = 0; i < 3; i++) corFundo[i] = corMesa[i];
+    rectfill(fundo, 0, 0, w, h, corMesaMais(0, 0, 0));
+    const int listra = corMesaMais(5, 5, 5);
+    for (int y = 1; y < h; y += 10) line(fundo, 0, y, w, y, listra);
+    rectfill(fundo, 0, 0, w - 250, 50, corMesaMais(10, 20, 20));
+    const int preto = makecol(0, 0, 0);
+    line(fundo, 0, 50, w - 250, 50, preto);
+    line(fundo, w - 250, 0, w - 250, h, preto);
+  }
+  blit(fundo, buffer, 0, 0, 0, 0, w, h);
 
   // The twelve blanks leave room for the name, drawn afterwards at the same origin.
   const int linhaY[2] = {5, 25};
@@ -121,12 +132,12 @@ bool trataPedidoPendente(Jogo* j) {
     doComputador |= (e == PEDIDO_PELO_COMPUTADOR);
     doJogador |= (e == PEDIDO_PELO_JOGADOR);
   }
-  if (doComputador) draw_sprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 280);
+  if (doComputador) desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 280);
   for (int n = 0; n < 3; n++)
     if (estados[n] == PEDIDO_PELO_COMPUTADOR) escreve(font, 370, 300, branco(), palavras[n]);
   p.vez = LADO_JOGADOR;
   if (doJogador) {
-    draw_sprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);
+    desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);
     escreve(calibri, 370, 300, branco(), "Pensando...");
     if (pausa(&p.contadorPausa, 30) == 1) {
       p.contadorPausa = 0;

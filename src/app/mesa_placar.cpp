@@ -9,6 +9,7 @@
 #include "mesa_interno.h"
 #include "plataforma.h"
 #include "recursos.h"
+#include "sprites.h"
 
 namespace {
 
@@ -31,13 +32,13 @@ void avisoTrucoNaMaoDe10(Jogo* j) {
     rectfill(buffer, 0, 0, w, h, corMesaMais(0, 0, 0));
     const int listra = corMesaMais(5, 5, 5);
     for (int y = 1; y < h; y += 10) line(buffer, 0, y, w, y, listra);
-    draw_sprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 280);
+    desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 280);
     textprintf_ex(buffer, calibri, 350, 300, branco(), -1, "VOCE TRUCOU NA MAO DE 10");
     textprintf_ex(buffer, calibri, 350, 320, branco(), -1, "4 PONTOS PARA O COMPUTADOR.");
     const bool sobreOk = naZona(370, 340, 522, 361);
     textprintf_ex(buffer, font, 450, 348, sobreOk ? corMesaMais(20, 20, 20) : branco(), -1, "OK");
     if (sobreOk && botaoEsquerdo()) j->fimDeMao = 1;
-    draw_sprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
+    desenhaSprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
     blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);
     plataforma.espera(t);
   }
@@ -69,10 +70,10 @@ void telaFimDeTorneio(Jogo* j, bool campeao) {
   Torneio& tor = j->torneio;
   while (tor.estado == TORNEIO_FINAL) {
     desenhaCartas(j->baralho);
-    draw_sprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);
+    desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);
     if (campeao) {
       textprintf_ex(buffer, calibri, 340, 300, branco(), -1, "PARABENS VOCE E O CAMPEAO!");
-      draw_sprite(buffer, imagem(IMG_CAMPEAO), 100, 150);
+      desenhaSprite(buffer, imagem(IMG_CAMPEAO), 100, 150);
       for (int k = 0; k < NUM_CARTAS; k++) moveCarta(&j->baralho.cartas[k], 900, 700 - 100 * k, k % 18 + 2);
     } else {
       textprintf_ex(buffer, calibri, 310, 300, branco(), -1, "Voce ficou em 2 lugar no torneio");

@@ -6,6 +6,7 @@
 #include "mesa_interno.h"
 #include "partida.h"
 #include "recursos.h"
+#include "sprites.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void passoMaoDe10(Jogo* j) {
     return;
   const int branco = makecol(255, 255, 255);
   if (pausa(&p.contadorPausa, AVISO_MAO_DE_10) == 0) {
-    draw_sprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 280);
+    desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 280);
     textprintf_ex(buffer, calibri, 370, 300, branco, -1, "Esta na mao de 10");
     return;
   }
@@ -130,7 +131,7 @@ void passoMaoDe10(Jogo* j) {
     return;
   }
   if (p.pontos[0] == 10) {
-    draw_sprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 280);
+    desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 280);
     textprintf_ex(buffer, calibri, 370, 300, branco, -1, "Deseja jogar?");
     // The answers act on the left button alone, with no press edge.
     const int realce = corMesaMais(20, 20, 20);

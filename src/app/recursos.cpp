@@ -5,6 +5,7 @@
 #include "arquivos.h"
 #include "plataforma.h"
 #include "plataforma_allegro.h"
+#include "sprites.h"
 
 BITMAP* buffer = nullptr;
 DATAFILE* imagens = nullptr;
@@ -95,6 +96,7 @@ void init() {
 }
 
 void deinit() {
+  esqueceSprites();
   unload_datafile(video);
   video = nullptr;
   clear_keybuf();

@@ -5,6 +5,7 @@
 #include "TADbaralho.h"
 #include "partida.h"
 #include "recursos.h"
+#include "sprites.h"
 
 namespace {
 
@@ -39,11 +40,11 @@ void reinica(Baralho* baralho, Jogador* jogador, Computador* computador, int*, i
              Partida* partida) {
   const int branco = makecol(255, 255, 255);
   if (pausa(&partida->contadorPausa, ESPERA_AVISO) == 1) {
-    draw_sprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);
+    desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);
     textprintf_ex(buffer, calibri, 350, 290, branco, -1, "Aperte ENTER para reiniciar");
     textprintf_ex(buffer, calibri, 350, 315, branco, -1, "ou clique com o BOTAO DIREITO ");
   } else if (partida->computadorCorreu == 1) {
-    draw_sprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);
+    desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);
     textprintf_ex(buffer, calibri, 370, 300, branco, -1, "Correu");
   } else {
     partida->contadorPausa = AVISO_PRONTO;

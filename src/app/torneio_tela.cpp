@@ -7,6 +7,7 @@
 #include "menu.h"
 #include "plataforma.h"
 #include "recursos.h"
+#include "sprites.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void desenhaQuadro(int x0, int y0, int x1, int y1) { rect(buffer, x0, y0, x1, y1
 
 void desenhaFundo() {
   const int feltro = makecol(51, 128, 51), branco = makecol(255, 255, 255);
-  stretch_sprite(buffer, imagem(IMG_FUNDO), 0, 0, 800, 600);
+  esticaSprite(buffer, imagem(IMG_FUNDO), 0, 0, 800, 600);
   rect(buffer, 90, 5, 710, 75, feltro);
   textprintf_ex(buffer, calibri, 100, 10, branco, -1, " O vencedor da chave 1 disputa o torneio com o vencedor da chave 2");
   textprintf_ex(buffer, calibri, 100, 30, branco, -1, " Quem perde esta eliminado automaticamente");
@@ -81,7 +82,7 @@ bool caixaFinal(Partida* partida, Config* cfg, Torneio* torneio, Computador* com
   if (torneio->animacao != ANIMACAO_FINALISTAS) return true;
   desenhaPersonagem(torneio->vencedor[0], 252, 302);
   desenhaPersonagem(torneio->vencedor[1], 402, 302);
-  draw_sprite(buffer, imagem(IMG_BOTAO), 350, 500);
+  desenhaSprite(buffer, imagem(IMG_BOTAO), 350, 500);
   const int vencedorDoHumano = torneio->vencedor[1 - indiceChaveComputador(torneio)];
   if (vencedorDoHumano == JOGADOR_HUMANO) {
     if (botao("Jogar", 390, 508, 350, 500, 482, 521) && trocaDeTela()) iniciaFinal(partida, cfg, torneio, computador);
@@ -102,17 +103,17 @@ void passoSorteio(Torneio* torneio, int semente) {
   textprintf_ex(buffer, calibri, 360, 480, makecol(255, 255, 255), -1, "Sorteando chaves...");
   torneio->animacao++;
   const Embaralhado& e = kSorteio[semente % 4];
-  draw_sprite(buffer, imagem(IMG_VANTRILINHA), kLugares[e.vantrilinha].x, kLugares[e.vantrilinha].y);
-  draw_sprite(buffer, imagem(IMG_MALANDRO), kLugares[e.malandro].x, kLugares[e.malandro].y);
-  draw_sprite(buffer, imagem(IMG_MASTER), kLugares[e.master].x, kLugares[e.master].y);
+  desenhaSprite(buffer, imagem(IMG_VANTRILINHA), kLugares[e.vantrilinha].x, kLugares[e.vantrilinha].y);
+  desenhaSprite(buffer, imagem(IMG_MALANDRO), kLugares[e.malandro].x, kLugares[e.malandro].y);
+  desenhaSprite(buffer, imagem(IMG_MASTER), kLugares[e.master].x, kLugares[e.master].y);
   plataforma.espera(2 * t);  // the animation's pace: three frame delays per pass
 }
 
 void caixaPrimeiroJogo(Partida* partida, Config* cfg, Torneio* torneio) {
   localizaJogador(torneio);
   BITMAP* placa = imagem(IMG_BOTAO);
-  draw_sprite(buffer, placa, 300, 500);
-  draw_sprite(buffer, placa, 470, 500);
+  desenhaSprite(buffer, placa, 300, 500);
+  desenhaSprite(buffer, placa, 470, 500);
   textprintf_ex(buffer, calibri, 350, 450, makecol(255, 255, 255), -1, "Seu primeiro adversario:");
   if (const char* nome = nomePersonagem(torneio->primeiroAdversario))
     textprintf_ex(buffer, calibri, 350, 470, makecol(255, 0, 0), -1, "%s", nome);
@@ -136,7 +137,7 @@ void desenhaPersonagem(int personagem, int x, int y) {
     case ADVERSARIO_MALANDRO: id = IMG_MALANDRO; break;
     default: return;  // the human's place and an empty place stay empty
   }
-  draw_sprite(buffer, imagem(id), x, y);
+  desenhaSprite(buffer, imagem(id), x, y);
 }
 
 void jogarTorneio(Partida* partida, Config* cfg, Torneio* torneio, int semente, Computador* computador) {

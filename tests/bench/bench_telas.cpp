@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "computador.h"
 #include "jogo.h"
+#include "TADtorneio.h"
 #include "plataforma.h"
 #include "recursos.h"
 
@@ -86,5 +88,65 @@ void BM_PassoPainelAdversario(benchmark::State& state) {
   for (auto _ : state) passo(&j);
 }
 BENCHMARK(BM_PassoPainelAdversario);
+
+// A friendly match dealt and under way: the computer has led trick 0 and its card travels.
+void preparaPartida(Jogo* j) {
+  preparaJogo(j, ABERTURA_MENU);
+  j->jogando = 1;
+  j->config.adversario = ADVERSARIO_MASTER;
+  criaComputador(&j->computador, j->config.adversario, j->config.nivel);
+  for (int i = 0; i < 2000 && !(j->partida.rodada == 0 && j->partida.movendo[3] + j->partida.movendo[4] +
+                                                                j->partida.movendo[5] != -3);
+       i++)
+    passo(j);
+}
+
+// Runs passes from the same snapshot every time, so each measures the same moment of the game.
+void medePassos(benchmark::State& state, Jogo* inicial) {
+  static Jogo j;
+  for (auto _ : state) {
+    j = *inicial;
+    // The records point into the deck: move those pointers onto the copy's own deck.
+    auto reaponta = [&](Carta*& c) {
+      if (c) c = j.baralho.cartas + (c - inicial->baralho.cartas);
+    };
+    for (int s = 0; s < 3; s++) {
+      reaponta(j.jogador.mao[s]);
+      reaponta(j.computador.mao[s]);
+      reaponta(j.partida.mesaJogador[s]);
+      reaponta(j.partida.mesaComputador[s]);
+    }
+    passo(&j);
+  }
+}
+
+void BM_PassoPartidaEmVaza(benchmark::State& state) {
+  preparaAllegro();
+  static Jogo j;
+  preparaPartida(&j);
+  medePassos(state, &j);
+}
+BENCHMARK(BM_PassoPartidaEmVaza);
+
+void BM_PassoRegras(benchmark::State& state) {
+  preparaAllegro();
+  static Jogo j;
+  preparaPartida(&j);
+  j.partida.mostrarRegras = 1;
+  j.partida.rolagemRegras = 400;
+  medePassos(state, &j);
+}
+BENCHMARK(BM_PassoRegras);
+
+void BM_PassoTorneio(benchmark::State& state) {
+  preparaAllegro();
+  Jogo j{};
+  preparaJogo(&j, ABERTURA_MENU);
+  j.partida.modoTorneio = 1;
+  iniciaTorneio(&j.torneio, 3);
+  j.torneio.animacao = ANIMACAO_SORTEADO;
+  for (auto _ : state) passo(&j);
+}
+BENCHMARK(BM_PassoTorneio);
 
 }  // namespace
