@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "arquivos.h"
+#include "dados_rapidos.h"
 #include "plataforma.h"
 #include "plataforma_allegro.h"
 #include "sprites.h"
@@ -45,7 +46,7 @@ SAMPLE* carregaWav(const char* arquivo) {
 DATAFILE* carregaDados(const char* arquivo, int objetos, int tipo) {
   // The library trusts the sizes inside the file and crashes on a truncated one.
   if (!arquivoDatafileIntegro(arquivo, objetos)) falhaArquivo(arquivo);
-  DATAFILE* d = load_datafile(arquivo);
+  DATAFILE* d = carregaDatafileRapido(arquivo);
   if (!d) falhaArquivo(arquivo);
   if (contaObjetos(d) < objetos) falhaArquivo(arquivo);
   for (int i = 0; i < objetos; i++)

@@ -1,0 +1,40 @@
+#include "lzss.h"
+
+namespace {
+constexpr int N = 4096;       // window
+constexpr int F = 18;         // longest match
+constexpr int LIMIAR = 2;     // a match codes at least LIMIAR + 1 bytes
+}  // namespace
+
+bool descomprimeLzss(const uint8_t* in, size_t n, uint8_t* out, size_t tamanho) {
+  uint8_t janela[N] = {};  // the packer starts with a window of zeros
+  int r = N - F;
+  size_t p = 0, s = 0;
+  unsigned flags = 0;
+  while (s < tamanho) {
+    if (((flags >>= 1) & 256) == 0) {
+      if (p >= n) return false;
+      flags = in[p++] | 0xFF00;  // the high byte counts the eight flags down
+    }
+    if (flags & 1) {
+      if (p >= n) return false;
+      const uint8_t c = in[p++];
+      janela[r++] = c;
+      r &= N - 1;
+      out[s++] = c;
+    } else {
+      if (p + 1 >= n) return false;
+      int i = in[p++];
+      int j = in[p++];
+      i |= (j & 0xF0) << 4;
+      j = (j & 0x0F) + LIMIAR;
+      for (int k = 0; k <= j && s < tamanho; k++) {
+        const uint8_t c = janela[(i + k) & (N - 1)];
+        janela[r++] = c;
+        r &= N - 1;
+        out[s++] = c;
+      }
+    }
+  }
+  return true;
+}
