@@ -1,5 +1,9 @@
 #include "config.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
 void carregaConfig(Config* cfg) {
   cfg->alturaPainel = 22;
   cfg->adversario = ADVERSARIO_VANTRILINHA;
@@ -12,7 +16,31 @@ void carregaConfig(Config* cfg) {
 }
 
 namespace {
-bool leNumero(std::FILE* f, int* valor) { return std::fscanf(f, "%d", valor) == 1; }
+
+// Reads the next decimal number like "%d" does, but a number too long for an int is held at the
+// int's limit instead of being undefined.
+bool leNumero(std::FILE* f, int* valor) {
+  int c;
+  do c = std::fgetc(f);
+  while (c != EOF && std::isspace(c));
+  bool negativo = false;
+  if (c == '-' || c == '+') {
+    negativo = c == '-';
+    c = std::fgetc(f);
+  }
+  if (c == EOF || !std::isdigit(c)) {
+    if (c != EOF) std::ungetc(c, f);
+    return false;
+  }
+  long long n = 0;
+  for (; c != EOF && std::isdigit(c); c = std::fgetc(f))
+    if (n <= INT_MAX) n = n * 10 + (c - '0');
+  if (c != EOF) std::ungetc(c, f);
+  if (negativo) n = -n;
+  *valor = static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
+  return true;
+}
+
 }  // namespace
 
 LeituraConfig leConfig(std::FILE* f, int* t, Config* cfg) {

@@ -5,6 +5,7 @@ set -euo pipefail
 JOGO_ORIGEM=$1
 SAIDA=$2/$(basename "$0" .sh)
 mkdir -p "$SAIDA"
+rm -f "$SAIDA"/*.png  # only this run's pictures
 PASTA=$(mktemp -d /tmp/truco-janela-XXXXXX)
 XVFB_PID=
 JOGO_PID=
@@ -54,11 +55,17 @@ XO
   chmod +x "$PASTA/bin/xdg-open"
 }
 
+# A fresh copy of the game folder in place of the last one, for a test that starts it anew.
+refaz_pasta() {  # as prepara_pasta
+  rm -rf "${PASTA:?}/jogo" "${PASTA:?}/bin"
+  prepara_pasta "$@"
+}
+
 mensagens() { cat "$PASTA/bin/mensagens.txt" 2>/dev/null || true; }
 enderecos() { cat "$PASTA/bin/enderecos.txt" 2>/dev/null || true; }
 
-inicia_jogo() {
-  (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" exec ./truco > "$PASTA/saida.txt" 2>&1) &
+inicia_jogo() {  # [a command that runs the game, e.g. setpriv to change its user]
+  (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" exec "$@" ./truco > "$PASTA/saida.txt" 2>&1) &
   JOGO_PID=$!
 }
 
@@ -139,4 +146,75 @@ acorda_ponteiro() {
   sleep 0.2
   xdotool mousemove_relative 1 1
   sleep 0.2
+}
+
+# ---- Regions of a screenshot ------------------------------------------------------------------
+
+# Fraction (0 to 1) of the pixels of the rectangle (x, y, width, height) of a screenshot for
+# which a condition on r, g, b (each 0 to 1, ImageMagick fx syntax) holds.
+fracao() {  # foto x y largura altura condicao
+  convert "$SAIDA/$1.png" -crop "$4x$5+$2+$3" +repage -channel R -fx "($6)?1:0" +channel \
+    -format "%[fx:mean.r]" info:
+}
+COR_BRANCA='r>0.97&&g>0.97&&b>0.97'
+COR_VERMELHA='r>0.97&&g<0.03&&b<0.03'
+COR_CARTA='r>0.9&&g>0.9&&b>0.85'        # the paper of a card's face
+COR_VERSO='r>0.35&&g<0.25&&b<0.3'       # the dark red of the card back
+# The felt and its stripes (51,128,51 and 56,133,56).
+COR_FELTRO='(abs(r-51/255)<0.003&&abs(g-128/255)<0.003&&abs(b-51/255)<0.003)||(abs(r-56/255)<0.003&&abs(g-133/255)<0.003&&abs(b-56/255)<0.003)'
+
+acima() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }  # acima VALOR LIMITE
+
+# The rectangle holds some pixels of the colour (text, a line...).
+tem_cor() {  # foto x y largura altura condicao
+  acima "$(fracao "$@")" 0
+}
+
+# What a card-sized rectangle (90x139, or only its top rows) at (x, y) shows: "frente" (a face-up
+# card), "verso" (the card back), "vazio" (bare felt) or "outro".
+carta_em() {  # foto x y [altura]
+  local branco verso feltro altura=${4:-139}
+  branco=$(fracao "$1" "$2" "$3" 90 "$altura" "$COR_CARTA")
+  verso=$(fracao "$1" "$2" "$3" 90 "$altura" "$COR_VERSO")
+  feltro=$(fracao "$1" "$2" "$3" 90 "$altura" "$COR_FELTRO")
+  if acima "$branco" 0.4; then echo frente
+  elif acima "$verso" 0.5; then echo verso
+  elif acima "$feltro" 0.7; then echo vazio
+  else echo outro; fi
+}
+
+confere_carta() {  # foto x y esperado [altura]
+  local achou
+  achou=$(carta_em "$1" "$2" "$3" "${5-}")
+  [[ "$achou" == "$4" ]] || falha "em ($2,$3) de $1 ha '$achou', esperado '$4'"
+}
+
+# Number of pixels that differ between the same rectangle of two screenshots.
+diferenca() {  # foto1 foto2 x y largura altura
+  local g="$5x$6+$3+$4"
+  convert "$SAIDA/$1.png" -crop "$g" +repage "$PASTA/recorte1.png"
+  convert "$SAIDA/$2.png" -crop "$g" +repage "$PASTA/recorte2.png"
+  compare -metric AE "$PASTA/recorte1.png" "$PASTA/recorte2.png" null: 2>&1 || true
+}
+
+# A picture of one of the game's datafiles as a file of its own, by its index (Allegro's dat
+# tool names unnamed objects by index and type).
+extrai_imagem() {  # arquivo.dat indice destino.bmp
+  dat "$PASTA/jogo/$1" -e "$(printf '%03d_BMP' "$2")" -o "$3" > /dev/null 2>&1 || falha "dat nao extraiu $1 $2"
+  [[ -s "$3" ]] || falha "dat nao extraiu $1 $2"
+}
+
+# The screenshot shows exactly that picture with its top-left corner at (x, y).
+mostra_imagem() {  # foto x y imagem
+  local tamanho
+  tamanho=$(identify -format "%wx%h" "$4")
+  convert "$SAIDA/$1.png" -crop "$tamanho+$2+$3" +repage "$PASTA/recorte.png"
+  [[ "$(compare -metric AE "$PASTA/recorte.png" "$4" null: 2>&1 || true)" == 0 ]]
+}
+
+# The pixels of a rectangle that have a colour, as a black-and-white picture, so that the same
+# text drawn in two colours or at two places can be compared.
+mascara() {  # foto x y largura altura condicao destino.png
+  convert "$SAIDA/$1.png" -crop "$4x$5+$2+$3" +repage -channel R -fx "($6)?1:0" +channel \
+    -separate -delete 1,2 "$7"
 }

@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLeitura{"atrasoIlegivel", "62 x", 1, 0, 15, 0, 1},
         CasoLeitura{"atrasoNegativo", "62 -40\n63 0\n64 1\n", 1, 1, 0, 0, 1},
         CasoLeitura{"atrasoEnorme", "62 99999999\n63 0\n64 1\n", 1, 1, 1000, 0, 1},
+        CasoLeitura{"atrasoMaiorQueUmInt", "62 99999999999999999999\n63 0\n64 1\n", 1, 1, 1000, 0, 1},
+        CasoLeitura{"atrasoNegativoEnorme", "62 -99999999999999999999\n63 1\n64 0\n", 1, 1, 0, 1, 0},
+        CasoLeitura{"sinalSemNumero", "62 - 5\n", 1, 0, 15, 0, 1},
         CasoLeitura{"lixoBinario", "\x01\x02\xff\xfe", 0, 0, 15, 0, 1}),
     [](const testing::TestParamInfo<CasoLeitura>& i) { return i.param.nome; });
 
