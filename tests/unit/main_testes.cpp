@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "sprites.h"
+
 // Allegro without a display: memory bitmaps, fonts, datafiles and samples all work, and the
 // tests point `screen` at an 800x600 memory bitmap. Asset files are opened by their bare names
 // from the game folder, as the game does.
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
   if (chdir(JOGO_DIR) != 0) return 2;
   screen = create_bitmap(800, 600);
   const int resultado = RUN_ALL_TESTS();
+  esqueceSprites();
   destroy_bitmap(screen);
   screen = nullptr;
   return resultado;

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The unit suite and a bounded long play under AddressSanitizer and UndefinedBehaviorSanitizer,
+# with LeakSanitizer (part of ASan on Linux) checking every process at its exit. Any report fails
+# the run: UBSan halts on its first finding, ASan and LSan end the process with an error code.
+#
+#   .ci/sanitizers.sh [hands of the long play, default 800]
+#
+# Builds in build-asan beside the sources (or in $TRUCO_ASAN_DIR).
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+dir=${TRUCO_ASAN_DIR:-$raiz/build-asan}
+maos=${1:-800}
+nucleos=$(nproc)
+processos=$(( nucleos < 8 ? nucleos : 8 ))
+
+cmake -S "$raiz" -B "$dir" -DTRUCO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build "$dir" -j"$nucleos" --target testes longo_invariantes jogo_longo
+
+# Full stack walks: the fast one stops inside the library, which has no frame pointers, and a
+# suppression could not see the game frame that called it.
+export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+cd "$dir"
+ctest -L unidade --output-on-failure -j"$nucleos"
+ctest -R '^longo\.' --output-on-failure -j"$nucleos"
+# Under the sanitizers a pass is about ten times slower: a few hundred hands per process.
+"$dir/tests/jogo_longo" --maos "$maos" --processos "$processos" --semente 11
