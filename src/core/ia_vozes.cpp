@@ -28,6 +28,20 @@ int vozDaChamada(const int tabela[2][2], int jogadas, int sorte) {
 
 bool aceitoPeloComputador(int estado) { return estado == PEDIDO_ACEITO_PELO_COMPUTADOR; }
 
+// The lines of the computer's SEIS and NOVE that stand after this call, whether they raise an
+// answer or come from its own move; `voz` keeps its value when neither stands.
+void vozDosAumentos(Ia* ia, int* voz) {
+  const Partida* p = ia->partida;
+  if (p->seis == PEDIDO_PELO_COMPUTADOR) {
+    ia->vozTocada = 1;
+    *voz = vozDaChamada(kVozSeis, ia->jogadas, ia->sorte);
+  }
+  if (p->nove == PEDIDO_PELO_COMPUTADOR) {
+    ia->vozTocada = 1;
+    *voz = kVozNove[metade(ia->sorte)];
+  }
+}
+
 }  // namespace
 
 int vozDaResposta(Ia* ia) {
@@ -35,16 +49,8 @@ int vozDaResposta(Ia* ia) {
   const int sorte = ia->sorte;
   int voz = VOZ_NENHUMA;
   ia->vozTocada = 0;
-  // 1: the TRUCO answer raised to SEIS
-  if (p->seis == PEDIDO_PELO_COMPUTADOR) {
-    ia->vozTocada = 1;
-    voz = vozDaChamada(kVozSeis, ia->jogadas, sorte);
-  }
-  // 2: the SEIS answer raised to NOVE
-  if (p->nove == PEDIDO_PELO_COMPUTADOR) {
-    ia->vozTocada = 1;
-    voz = kVozNove[metade(sorte)];
-  }
+  // 1 and 2: the TRUCO answer raised to SEIS, or the SEIS answer raised to NOVE
+  vozDosAumentos(ia, &voz);
   // 3: a call of the human accepted without a raise. A human who keeps calling TRUCO in this trick
   // position is met with suspicion, except on the top fifth of the chance range.
   if (ia->vozTocada == 0 &&
@@ -70,14 +76,7 @@ int vozDaJogada(Ia* ia) {
     ia->vozTocada = 1;
     voz = vozDaChamada(kVozTruco, ia->jogadas, sorte);
   }
-  if (p->seis == PEDIDO_PELO_COMPUTADOR) {
-    ia->vozTocada = 1;
-    voz = vozDaChamada(kVozSeis, ia->jogadas, sorte);
-  }
-  if (p->nove == PEDIDO_PELO_COMPUTADOR) {
-    ia->vozTocada = 1;
-    voz = kVozNove[metade(sorte)];
-  }
+  vozDosAumentos(ia, &voz);
   // 4: remarks on the human's card of this trick
   const Carta* h = ia->jogadas == 1 ? p->mesaJogador[r] : nullptr;
   if (h) {

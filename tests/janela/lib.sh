@@ -139,6 +139,17 @@ confere_pixel() {  # foto x y r,g,b
   [[ "$cor" == "$4" ]] || falha "pixel ($2,$3) de $1 e $cor, esperado $4"
 }
 
+# Starts the game in the scratch folder, waits for its window, skips the opening with ENTER and
+# leaves the pointer away from the buttons once the menu is up.
+inicia_ate_o_menu() {
+  inicia_jogo
+  janela > /dev/null
+  acorda_ponteiro
+  tecla Return
+  sleep 2.5
+  move 600 100
+}
+
 # The first pointer move after the window opens can land in the wrong place: settle it.
 acorda_ponteiro() {
   sleep 1

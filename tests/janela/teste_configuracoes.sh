@@ -31,12 +31,7 @@ mesma_imagem() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" == 0 ]]
 
 inicia_xvfb
 prepara_pasta "$CONF"
-inicia_jogo
-janela > /dev/null
-acorda_ponteiro
-tecla Return
-sleep 2.5
-move 600 100
+inicia_ate_o_menu
 foto menu
 
 clica 260 450 0.1   # CONFIGURACOES

@@ -21,12 +21,7 @@ mao_completa() { local x; for x in "${X_MAO[@]}"; do [[ "$(carta_em "$1" "$x" 45
 
 inicia_xvfb
 prepara_pasta "$CONF"
-inicia_jogo
-janela > /dev/null
-acorda_ponteiro
-tecla Return
-sleep 2.5
-move 600 100
+inicia_ate_o_menu
 foto menu
 clica 260 490 0.1   # AMISTOSO (held longer, it would toggle back after 11 passes)
 sleep 1.5

@@ -47,12 +47,7 @@ confere_fundo() {  # foto
 }
 sorteando() { tem_cor "$1" 360 480 130 14 "$COR_BRANCA"; }
 
-inicia_jogo
-janela > /dev/null
-acorda_ponteiro
-tecla Return
-sleep 2.5
-move 600 100
+inicia_ate_o_menu
 foto menu
 
 clica 300 410 0.1   # TORNEIO

@@ -16,12 +16,7 @@ rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$JOGO_PID/status"; }
 
 inicia_xvfb
 prepara_pasta "$CONF"
-inicia_jogo
-janela > /dev/null
-acorda_ponteiro
-tecla Return
-sleep 2.5
-move 600 100
+inicia_ate_o_menu
 
 amostras=()
 for n in $(seq "$PARTIDAS"); do

@@ -333,23 +333,6 @@ TEST(IaJogadaMarcacao, MesaIncompletaOuMaoVazia) {
 
 // ---- The line that closes a move ----
 
-struct CasoVoz {
-  int sorte;
-  int voz;
-};
-
-void confereVoz(const std::function<void(Cena&)>& monta, int jogadas, std::initializer_list<CasoVoz> casos,
-                int personagem = ADVERSARIO_MASTER) {
-  for (const CasoVoz& caso : casos) {
-    GravadorPlataforma g;
-    Cena cena(personagem);
-    monta(cena);
-    cena.decide(jogadas, caso.sorte);
-    const std::vector<int> esperado = caso.voz == VOZ_NENHUMA ? std::vector<int>{} : std::vector<int>{caso.voz};
-    EXPECT_EQ(vozesOuvidas(g, personagem), esperado) << "sorte " << caso.sorte;
-  }
-}
-
 TEST(IaVozDaJogada, AnunciaOProprioPedido) {
   auto abre = [](int truco, int seis) {
     return [truco, seis](Cena& c) { terceira(c).humano(1, 14).mao(13, SEM_CARTA, SEM_CARTA).chamadas(truco, seis); };

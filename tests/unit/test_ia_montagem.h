@@ -1,7 +1,11 @@
 // Tables laid card by card for the opponent's decision tests: a hand, the table cards of each
 // trick, the call states and the score, then one decision with a chosen chance number.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <deque>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "TADComputador.h"
@@ -98,6 +102,24 @@ inline std::vector<int> vozesOuvidas(const GravadorPlataforma& g, int personagem
   std::vector<int> vozes;
   for (int objeto : g.vozes) vozes.push_back(objeto - indiceVoz(personagem, 0));
   return vozes;
+}
+
+struct CasoVoz {
+  int sorte;
+  int voz;
+};
+
+// Runs a decision on a fresh table per case and compares the lines heard.
+inline void confereVoz(const std::function<void(Cena&)>& monta, int jogadas, std::initializer_list<CasoVoz> casos,
+                       int personagem = ADVERSARIO_MASTER) {
+  for (const CasoVoz& caso : casos) {
+    GravadorPlataforma g;
+    Cena cena(personagem);
+    monta(cena);
+    cena.decide(jogadas, caso.sorte);
+    const std::vector<int> esperado = caso.voz == VOZ_NENHUMA ? std::vector<int>{} : std::vector<int>{caso.voz};
+    EXPECT_EQ(vozesOuvidas(g, personagem), esperado) << "sorte " << caso.sorte;
+  }
 }
 
 }  // namespace teste_ia

@@ -392,24 +392,6 @@ TEST(IaRespostaAoNove, Regras) {
 
 // ---- The line after an answer ----
 
-struct CasoVoz {
-  int sorte;
-  int voz;
-};
-
-// Runs a decision on a fresh table per case and compares the lines heard.
-void confereVoz(const std::function<void(Cena&)>& monta, int jogadas, std::initializer_list<CasoVoz> casos,
-                int personagem = ADVERSARIO_MASTER) {
-  for (const CasoVoz& caso : casos) {
-    GravadorPlataforma g;
-    Cena cena(personagem);
-    monta(cena);
-    cena.decide(jogadas, caso.sorte);
-    const std::vector<int> esperado = caso.voz == VOZ_NENHUMA ? std::vector<int>{} : std::vector<int>{caso.voz};
-    EXPECT_EQ(vozesOuvidas(g, personagem), esperado) << "sorte " << caso.sorte;
-  }
-}
-
 TEST(IaVozDaResposta, TrucoAumentadoParaSeis) {
   // accepted and raised by the 14 held after the first trick was ours, whoever led
   confereVoz([](Cena& c) { segundaGanha(c).mao(14, 1, SEM_CARTA).chamadas(PEDIDO_PELO_JOGADOR); }, 0,
