@@ -4,7 +4,10 @@
 
 #include <allegro.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "TADComputador.h"
 #include "TADbaralho.h"
@@ -70,10 +73,14 @@ void desenhaMesa(const Jogo* j) {
   // Felt, stripes, score band and the two lines never change: painted once, copied every frame.
   static BITMAP* fundo = nullptr;
   static int corFundo[3] = {-1, -1, -1};
+  // The picture has only a handful of different rows: each row is copied from the first row
+  // equal to it, which stays in the cache, instead of reading the whole picture every frame.
+  static std::vector<int> modelo;
   if (!fundo || fundo->w != w || fundo->h != h || corFundo[0] != corMesa[0] || corFundo[1] != corMesa[1] ||
       corFundo[2] != corMesa[2]) {
     if (fundo) destroy_bitmap(fundo);
     fundo = create_bitmap(w, h);
+    modelo.clear();
     for (int i = 0; i < 3; i++) corFundo[i] = corMesa[i];
     rectfill(fundo, 0, 0, w, h, corMesaMais(0, 0, 0));
     const int listra = corMesaMais(5, 5, 5);
@@ -82,8 +89,20 @@ void desenhaMesa(const Jogo* j) {
     const int preto = makecol(0, 0, 0);
     line(fundo, 0, 50, w - 250, 50, preto);
     line(fundo, w - 250, 0, w - 250, h, preto);
+    if (bitmap_color_depth(fundo) == 32)
+      for (int y = 0; y < h; y++) {
+        int igual = y;
+        for (int k = 0; k < y && igual == y; k++)
+          if (modelo[k] == k && std::memcmp(fundo->line[k], fundo->line[y], w * sizeof(uint32_t)) == 0) igual = k;
+        modelo.push_back(igual);
+      }
   }
-  blit(fundo, buffer, 0, 0, 0, 0, w, h);
+  if (!modelo.empty() && is_memory_bitmap(buffer) && bitmap_color_depth(buffer) == 32 && buffer->w == w &&
+      buffer->h == h && !is_sub_bitmap(buffer)) {
+    for (int y = 0; y < h; y++) std::memcpy(buffer->line[y], fundo->line[modelo[y]], w * sizeof(uint32_t));
+  } else {
+    blit(fundo, buffer, 0, 0, 0, 0, w, h);
+  }
 
   // The twelve blanks leave room for the name, drawn afterwards at the same origin.
   const int linhaY[2] = {5, 25};

@@ -101,3 +101,34 @@ TEST_F(Sprites, BaralhoDesenhadoIgualCartaPorCarta) {
 }
 
 }  // namespace
+
+#include "jogo.h"
+#include "mesa_interno.h"
+
+namespace {
+
+// The table is copied row by row from a picture of it: below the score lines (where no text is
+// drawn with no trick decided) it must be exactly the felt, stripes, band and lines.
+TEST_F(Sprites, MesaCopiadaIgualAoDesenhoPorPartes) {
+  GravadorPlataforma g;
+  Jogo j{};
+  iniciaJogo(&j, 1700000000);
+  DuasTelas t;
+  const int w = 800, h = 600;
+  rectfill(t.a, 0, 0, w, h, corMesaMais(0, 0, 0));
+  for (int y = 1; y < h; y += 10) line(t.a, 0, y, w, y, corMesaMais(5, 5, 5));
+  rectfill(t.a, 0, 0, w - 250, 50, corMesaMais(10, 20, 20));
+  line(t.a, 0, 50, w - 250, 50, makecol(0, 0, 0));
+  line(t.a, w - 250, 0, w - 250, h, makecol(0, 0, 0));
+  BITMAP* antes = buffer;
+  buffer = t.b;
+  desenhaMesa(&j);
+  desenhaMesa(&j);  // the second time from the kept rows
+  buffer = antes;
+  int diferentes = 0;
+  for (int y = 44; y < h; y++)
+    for (int x = 0; x < w; x++) diferentes += getpixel(t.a, x, y) != getpixel(t.b, x, y);
+  EXPECT_EQ(diferentes, 0);
+}
+
+}  // namespace
