@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+#include "menu.h"
 #include "recursos.h"
 #include "sprites.h"
 
@@ -159,7 +160,9 @@ void desenhaBotoes(Partida* p, int* contador, int* fimDeMao, int* jogando, Confi
   // MENU answers from its label's position, 50 right of and 8 below its plate.
   const bool menuVivo = sobreBotao(70, h - 54) && *fimDeMao == 0;
   rotulo(70, h - 54, menuVivo, "MENU");
-  if (menuVivo && botaoEsquerdo() && *contador > 10) voltaAoMenu(p, contador, jogando, config, torneio, contadorAnimacao);
+  // Leaving the match is a change of screen: the press stays latched until it is released.
+  if (menuVivo && botaoEsquerdo() && *contador > 10 && trocaDeTela())
+    voltaAoMenu(p, contador, jogando, config, torneio, contadorAnimacao);
 
   // Press edge: a held button acts once; its release makes the next press act at once.
   if (!botaoEsquerdo() && *contador <= 10)

@@ -19,7 +19,7 @@
 #include "reinica.h"
 
 #ifndef TRUCO_SITE_URL
-#define TRUCO_SITE_URL "https://example.org/truco"
+#define TRUCO_SITE_URL "https://example.org"
 #endif
 #ifndef TRUCO_SITE_HOST
 #define TRUCO_SITE_HOST "example.org"
@@ -82,8 +82,12 @@ void quadroFrente(Jogo* j) {
 
 void cauda(Jogo* j) {
   const int w = larguraTela(), h = alturaTela();
+  // Seen in every pass, also in a match, so that a press released anywhere frees the latch.
+  observaPressao();
   const bool linkQuente = 50 < mouse_x && mouse_x < w - 10 && h - 50 < mouse_y && mouse_y < h - 3 && j->jogando == 0;
-  if (linkQuente && botaoEsquerdo() && j->contador > 10) {
+  // A press that has just left a screen (the credits' "voltar", the match's MENU) lies inside
+  // this strip: still held, it must not go on to open the browser.
+  if (linkQuente && botaoEsquerdo() && j->contador > 10 && trocaDeTela()) {
     j->contador = 0;
     mouse_x = w / 2;
     mouse_y = h / 2;

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <ostream>
 
+#include "menu.h"
 #include "recursos.h"
 
 GravadorPlataforma* GravadorPlataforma::atual = nullptr;
@@ -25,6 +26,7 @@ void soltaEntrada(int x, int y) {
   mouse_y = y;
   mouse_b = 0;
   for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+  observaPressao();  // the game has seen the button up: no press stays latched into the next case
 }
 
 void apertaEsquerdo(int x, int y) {

@@ -12,7 +12,8 @@
 // Loads the generated assets from the game folder into the memory screen (once per process).
 void carregaRecursosTeste();
 
-// Releases every mouse button and key and puts the pointer at (x, y).
+// Releases every mouse button and key and puts the pointer at (x, y); the front end sees the
+// release, so no press stays latched.
 void soltaEntrada(int x = 0, int y = 0);
 void apertaEsquerdo(int x, int y);
 

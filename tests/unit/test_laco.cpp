@@ -127,4 +127,39 @@ TEST_F(Laco, LinkDoSiteSoReageForaDaPartidaComContadorAcimaDeDez) {
   EXPECT_EQ(g.enderecos.size(), 1u);
 }
 
+// A press that leaves a screen lands inside the link's strip at the bottom of the screen (the
+// credits' "voltar" reaches y 551, the match's MENU y 567); held on, it must not open the browser
+// on the screen it led to. Once released, the next press on the strip opens it.
+TEST_F(Laco, PressaoQueTrocaDeTelaNaFaixaDoSiteSoAbreOSiteDepoisDeSolta) {
+  struct Caso {
+    const char* tela;
+    int x, y;
+    void (*prepara)(Jogo*);
+  };
+  const Caso casos[] = {
+      {"voltar dos creditos", 350, 551, [](Jogo* j) { j->partida.mostrarCreditos = 1; }},
+      {"MENU da partida", 160, 560, [](Jogo* j) { j->jogando = 1; }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tela);
+    soltaEntrada(5, 5);
+    iniciaJogo(&j, 1700000000);
+    primeiroPasso();
+    j.etapa = ABERTURA_MENU;
+    j.contador = 50;
+    c.prepara(&j);
+    g.enderecos.clear();
+    apertaEsquerdo(c.x, c.y);
+    for (int i = 0; i < 40; i++) passo(&j);  // held for a second
+    EXPECT_EQ(j.jogando, 0);
+    EXPECT_EQ(j.partida.mostrarCreditos, 0);
+    EXPECT_TRUE(g.enderecos.empty());
+    mouse_b = 0;
+    passo(&j);
+    apertaEsquerdo(400, 580);
+    passo(&j);
+    EXPECT_EQ(g.enderecos.size(), 1u);
+  }
+}
+
 }  // namespace
