@@ -1,5 +1,9 @@
 #include "carrega.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "config.h"
 #include "plataforma.h"
 #include "plataforma_allegro.h"
@@ -8,9 +12,24 @@
 
 std::FILE* abreArquivoConfig() {
   // Update mode on purpose: the game never creates the file, it only finds it beside itself.
-  std::FILE* conf = std::fopen(ARQUIVO_CONFIG, "r+");
-  if (!conf) mostraErroESai("Erro ao abrir conf.tvm", 1);
+  // Opened without waiting, and only a plain file will do: a pipe would hold the game at its
+  // first read for ever, and a device is no place for the settings.
+  const int fd = open(ARQUIVO_CONFIG, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  struct stat st;
+  std::FILE* conf = nullptr;
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fcntl(fd, F_SETFL, 0) == 0)
+    conf = fdopen(fd, "r+");
+  if (!conf) {
+    if (fd >= 0) close(fd);
+    mostraErroESai("Erro ao abrir conf.tvm", 1);
+  }
   return conf;
+}
+
+void fechaArquivoConfig(std::FILE* conf, bool gravou) {
+  const bool fechou = std::fclose(conf) == 0;
+  // The values stay in memory and the game goes on; the file keeps what it had.
+  if (!gravou || !fechou) plataforma.avisa("Erro ao gravar conf.tvm");
 }
 
 int carrega(Config* cfg) {
@@ -21,7 +40,9 @@ int carrega(Config* cfg) {
   std::FILE* conf = abreArquivoConfig();
   long inicio = plataforma.relogio();
   bool pronto = false;
-  while (!pronto) {
+  bool gravou = true;
+  // A signal to end the game cuts the calibration short and leaves the file untouched.
+  while (!pronto && !sinalRecebido) {
     rectfill(buffer, 0, 0, larguraTela(), alturaTela(), cinza);
     const LeituraConfig lido = leConfig(conf, &t, cfg);
     if (lido.achou) {
@@ -46,12 +67,12 @@ int carrega(Config* cfg) {
     textprintf_ex(buffer, font, 100, 400, makecol(50, 0, 0), -1, "Quadros por segundo: %f", taxa);
     if (segundos > 5.0) {
       pronto = true;
-      escreveCalibracao(conf, t);
+      gravou = escreveCalibracao(conf, t);
     }
     desenhaSprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
     blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);
     plataforma.espera(t);
   }
-  std::fclose(conf);
+  fechaArquivoConfig(conf, gravou);
   return t;
 }

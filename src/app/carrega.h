@@ -6,5 +6,8 @@
 // Blocks until done; returns the frame delay.
 int carrega(Config* cfg);
 // Opens the settings file for reading and update; ends the program with
-// "Erro ao abrir conf.tvm" (exit code 1) when it cannot.
+// "Erro ao abrir conf.tvm" (exit code 1) when it cannot, or when it is not a plain file.
 std::FILE* abreArquivoConfig();
+// Closes the settings file; when a write did not reach it (`gravou` false) or the close fails,
+// tells the player "Erro ao gravar conf.tvm" and the game goes on.
+void fechaArquivoConfig(std::FILE* conf, bool gravou);

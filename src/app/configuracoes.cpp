@@ -55,9 +55,9 @@ void escolheVozes(Config* cfg, int valor) { cfg->vozesAtivas = valor; }
 
 void calibraDeNovo(Config* cfg) {
   // Blanked, the file no longer begins with the delay key, so carrega calibrates and stores.
+  // Should the blanking fail, the file still holds the old delay and carrega reads it back.
   std::FILE* conf = abreArquivoConfig();
-  escreveBranco(conf);
-  std::fclose(conf);
+  fechaArquivoConfig(conf, escreveBranco(conf));
   carrega(cfg);
 }
 
@@ -83,8 +83,7 @@ void linhaAberta(Config* cfg) {
 
 void salva(const Config* cfg) {
   std::FILE* conf = abreArquivoConfig();
-  escreveConfiguracao(conf, t, cfg->telaCheia, cfg->vozesAtivas);
-  std::fclose(conf);
+  fechaArquivoConfig(conf, escreveConfiguracao(conf, t, cfg->telaCheia, cfg->vozesAtivas));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct Jogo {
 void iniciaJogo(Jogo* jogo, int sementeInicial);
 // One frame of the main loop: reset, front end or match, and the common tail.
 void passo(Jogo* jogo);
-// True while the main loop should go on (ESC up, exit button not clicked).
+// True while the main loop should go on (ESC up, exit button not clicked, no signal to end).
 bool continuaLaco(const Jogo* jogo);
 
 // Pieces of a pass, also used by tests.

@@ -4,6 +4,7 @@
 
 #include "jogo.h"
 #include "recursos.h"
+#include "sinais.h"
 
 int main() {
   init();
@@ -11,6 +12,6 @@ int main() {
   iniciaJogo(&jogo, static_cast<int>(std::time(nullptr)));
   while (continuaLaco(&jogo)) passo(&jogo);
   deinit();
-  return 0;
+  return codigoDeSaida();
 }
 END_OF_MAIN()

@@ -21,8 +21,17 @@ void tocaAllegro(SAMPLE* amostra, int volume, int pan, int frequencia) {
 
 SAMPLE* carregaAllegro(const char* arquivo) { return load_wav(arquivo); }
 
+// In short steps, so that a signal to end the game is seen within a few milliseconds even in
+// the long waits (up to 250 frame delays).
 void esperaAllegro(int ms) {
-  if (ms > 0) rest(ms);
+  constexpr int PASSO = 10;
+  for (int resta = ms; resta > 0 && !sinalRecebido; resta -= PASSO) rest(resta < PASSO ? resta : PASSO);
+}
+
+void avisaAllegro(const char* texto) {
+  std::fprintf(stderr, "truco: %s\n", texto);
+  std::fflush(stderr);
+  allegro_message("%s\n", texto);
 }
 
 void vozAllegro(DATAFILE* vozes, int indice) {
@@ -42,12 +51,11 @@ void instalaPlataformaAllegro() {
   plataforma.tocaVoz = vozAllegro;
   plataforma.trocaModo = trocaModoGrafico;
   plataforma.abreEndereco = abreNoNavegador;
+  plataforma.avisa = avisaAllegro;
 }
 
 void mostraErroESai(const char* texto, int codigo) {
-  std::fprintf(stderr, "truco: %s\n", texto);
-  std::fflush(stderr);
-  allegro_message("%s\n", texto);
+  avisaAllegro(texto);
   std::exit(codigo);
 }
 

@@ -1,11 +1,13 @@
 #include "recursos.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "arquivos.h"
 #include "dados_rapidos.h"
 #include "plataforma.h"
 #include "plataforma_allegro.h"
+#include "sinais.h"
 #include "sprites.h"
 
 BITMAP* buffer = nullptr;
@@ -83,7 +85,20 @@ void carregaRecursos() {
 }
 
 void init() {
-  allegro_init();
+  lembraSinaisIgnorados();
+  // Without a display (or any other way to start) the library cannot work, and every call after
+  // this one would crash.
+  if (allegro_init() != 0) {
+    const char* tela = std::getenv("DISPLAY");
+    if (allegro_error[0])
+      std::fprintf(stderr, "truco: Nao foi possivel iniciar a biblioteca grafica: %s\n", allegro_error);
+    else if (!tela || !tela[0])
+      std::fprintf(stderr, "truco: Nao foi possivel iniciar a biblioteca grafica: sem tela grafica (DISPLAY vazio)\n");
+    else
+      std::fprintf(stderr, "truco: Nao foi possivel iniciar a biblioteca grafica na tela %s\n", tela);
+    std::exit(-1);
+  }
+  instalaSinais();
   int profundidade = desktop_color_depth();
   if (profundidade == 0) profundidade = 32;
   set_color_depth(profundidade);

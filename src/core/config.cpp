@@ -62,24 +62,34 @@ LeituraConfig leConfig(std::FILE* f, int* t, Config* cfg) {
   return r;
 }
 
-void escreveCalibracao(std::FILE* f, int t) {
+namespace {
+
+// The whole text goes out in one write from the start of the file: the file is only a few dozen
+// bytes, so a write that fails leaves the old text in place instead of half of the new one.
+bool escreveTudo(std::FILE* f, const char* texto, int tamanho) {
+  if (tamanho < 0) return false;
   std::rewind(f);
-  std::fprintf(f, "%d %d\n", CONF_ATRASO, t);
-  std::fprintf(f, "63 0\n");
-  std::fprintf(f, "64 1\nNao modifique este arquivo");
-  std::fflush(f);
+  const size_t n = static_cast<size_t>(tamanho);
+  const bool escrito = std::fwrite(texto, 1, n, f) == n;
+  return std::fflush(f) == 0 && escrito && !std::ferror(f);
 }
 
-void escreveConfiguracao(std::FILE* f, int t, int telaCheia, int vozesAtivas) {
-  std::rewind(f);
-  std::fprintf(f, "62 %d\n", t);
-  std::fprintf(f, "63 %d\n", telaCheia);
-  std::fprintf(f, "64 %d\nNao modifique este arquivo", vozesAtivas);
-  std::fflush(f);
+}  // namespace
+
+bool escreveCalibracao(std::FILE* f, int t) {
+  // A calibration stores the window and the voices on, whatever the settings were.
+  return escreveConfiguracao(f, t, 0, 1);
 }
 
-void escreveBranco(std::FILE* f) {
-  std::rewind(f);
-  std::fprintf(f, "%9s\n%10s\n%11s\n", "", "", "");
-  std::fflush(f);
+bool escreveConfiguracao(std::FILE* f, int t, int telaCheia, int vozesAtivas) {
+  char texto[128];
+  const int n = std::snprintf(texto, sizeof texto, "%d %d\n%d %d\n%d %d\nNao modifique este arquivo", CONF_ATRASO, t,
+                              CONF_TELA_CHEIA, telaCheia, CONF_VOZES, vozesAtivas);
+  return n < static_cast<int>(sizeof texto) && escreveTudo(f, texto, n);
+}
+
+bool escreveBranco(std::FILE* f) {
+  char texto[64];
+  const int n = std::snprintf(texto, sizeof texto, "%9s\n%10s\n%11s\n", "", "", "");
+  return escreveTudo(f, texto, n);
 }

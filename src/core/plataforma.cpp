@@ -9,14 +9,17 @@ void nadaEspera(int) {}
 void nadaFala(DATAFILE*, int) {}
 int nadaTroca(int) { return 0; }
 void nadaAbre(const char*) {}
+void nadaAvisa(const char*) {}
 long relogioParede() {
   using namespace std::chrono;
   return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 }  // namespace
 
-Plataforma plataforma = {nadaToca, nadaCarrega, nadaEspera, nadaFala, nadaTroca, nadaAbre, relogioParede};
+volatile std::sig_atomic_t sinalRecebido = 0;
+
+Plataforma plataforma = {nadaToca, nadaCarrega, nadaEspera, nadaFala, nadaTroca, nadaAbre, relogioParede, nadaAvisa};
 
 void restauraPlataformaPadrao() {
-  plataforma = Plataforma{nadaToca, nadaCarrega, nadaEspera, nadaFala, nadaTroca, nadaAbre, relogioParede};
+  plataforma = Plataforma{nadaToca, nadaCarrega, nadaEspera, nadaFala, nadaTroca, nadaAbre, relogioParede, nadaAvisa};
 }

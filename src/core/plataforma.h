@@ -2,6 +2,8 @@
 // the browser. The core calls them through this table so that tests can watch or replace them;
 // the Allegro layer fills it at start-up. Every entry has a harmless default.
 #pragma once
+#include <csignal>
+
 #include "tipos.h"
 
 struct Plataforma {
@@ -19,9 +21,16 @@ struct Plataforma {
   void (*abreEndereco)(const char* endereco);
   // A millisecond wall clock (its origin does not matter), for the frame-rate calibration.
   long (*relogio)();
+  // Tells the player something went wrong (message box and stderr); the game goes on.
+  void (*avisa)(const char* texto);
 };
 
 extern Plataforma plataforma;
+
+// The number of the signal (SIGINT, SIGTERM or SIGHUP) that asked the game to end, 0 while none
+// did. Set from the signal handler; the main loop, the modal loops, the calibration and the
+// blocking waits end early once it is set.
+extern volatile std::sig_atomic_t sinalRecebido;
 
 // Restores the harmless defaults (nothing plays, nothing waits).
 void restauraPlataformaPadrao();

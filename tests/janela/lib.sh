@@ -140,9 +140,9 @@ confere_pixel() {  # foto x y r,g,b
 }
 
 # Starts the game in the scratch folder, waits for its window, skips the opening with ENTER and
-# leaves the pointer away from the buttons once the menu is up.
+# leaves the pointer away from the buttons once the menu is up. Takes inicia_jogo's arguments.
 inicia_ate_o_menu() {
-  inicia_jogo
+  inicia_jogo "$@"
   janela > /dev/null
   acorda_ponteiro
   tecla Return

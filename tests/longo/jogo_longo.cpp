@@ -200,6 +200,9 @@ void abreEndereco(const char* endereco) {
   if (std::strcmp(endereco, enderecoSite()) != 0) violacao("o link abriu outro endereco");
 }
 
+// The long play's settings file sits on a working disk: a failed write is a fault here.
+void avisa(const char* texto) { violacao(texto); }
+
 long relogio() {
   using namespace std::chrono;
   return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
@@ -455,7 +458,7 @@ int rodaUm(int canal) {
   }
   set_color_depth(32);
   screen = create_bitmap(800, 600);
-  plataforma = Plataforma{tocaAmostra, carregaSom, espera, tocaVoz, trocaModo, abreEndereco, relogio};
+  plataforma = Plataforma{tocaAmostra, carregaSom, espera, tocaVoz, trocaModo, abreEndereco, relogio, avisa};
   carregaRecursos();
   saidaMenu = saidaDoMenu;
   Politica pol(opcoes.semente);

@@ -1,6 +1,9 @@
 #include "apoio.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,15 +52,33 @@ int modo(int m) {
   return 0;
 }
 void abre(const char* e) { g().enderecos.emplace_back(e); }
+void avisa(const char* texto) { g().avisos.emplace_back(texto); }
 long relogio() {
   g().agora += g().passoRelogio;
   return g().agora;
 }
 }  // namespace
 
+DiscoCheio::DiscoCheio() {
+  struct rlimit r;
+  getrlimit(RLIMIT_FSIZE, &r);
+  limiteAntes = r.rlim_cur;
+  sinalAntes = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+  r.rlim_cur = 0;
+  setrlimit(RLIMIT_FSIZE, &r);
+}
+
+DiscoCheio::~DiscoCheio() {
+  struct rlimit r;
+  getrlimit(RLIMIT_FSIZE, &r);
+  r.rlim_cur = limiteAntes;
+  setrlimit(RLIMIT_FSIZE, &r);
+  std::signal(SIGXFSZ, sinalAntes);
+}
+
 GravadorPlataforma::GravadorPlataforma() {
   atual = this;
-  plataforma = Plataforma{toca, carrega, espera, fala, modo, abre, relogio};
+  plataforma = Plataforma{toca, carrega, espera, fala, modo, abre, relogio, avisa};
 }
 
 GravadorPlataforma::~GravadorPlataforma() {

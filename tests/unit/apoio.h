@@ -30,6 +30,7 @@ struct GravadorPlataforma {
   std::vector<int> vozes;          // datafile objects played as voices
   std::vector<int> modos;          // graphics modes asked (1 full screen, 0 windowed)
   std::vector<std::string> enderecos;
+  std::vector<std::string> avisos;  // messages shown without ending the game
   long agora = 0;                  // the fake clock, in milliseconds
   long passoRelogio = 0;           // added to the clock at every reading
   // Called at every blocking wait, after recording it; lets a test act inside a modal loop.
@@ -47,6 +48,18 @@ struct PastaConfig {
   explicit PastaConfig(const std::string& conteudo);
   ~PastaConfig();
   std::string conteudo() const;  // the conf.tvm as it is now
+};
+
+// While alive, no file of this process may grow (a write past its end fails as on a full disk).
+struct DiscoCheio {
+  DiscoCheio();
+  ~DiscoCheio();
+  DiscoCheio(const DiscoCheio&) = delete;
+  DiscoCheio& operator=(const DiscoCheio&) = delete;
+
+ private:
+  unsigned long limiteAntes;
+  void (*sinalAntes)(int);
 };
 
 // Colour of a pixel of `bmp` as r, g, b.

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "apoio.h"
 #include "carrega.h"
 #include "config.h"
+#include "plataforma.h"
 #include "recursos.h"
 
 namespace {
@@ -87,10 +95,63 @@ TEST_F(Carrega, OutroNumeroAntesDoAtrasoEUmPassoDeCalibracao) {
   EXPECT_EQ(pasta.conteudo(), "7 62 33 63 0 64 1");
 }
 
-TEST_F(Carrega, SemArquivoTerminaComMensagem) {
+TEST_F(Carrega, SemArquivoOuSemArquivoComumTerminaComMensagem) {
+  struct Caso {
+    const char* nome;
+    void (*troca)();  // what stands in place of conf.tvm
+  };
+  const Caso casos[] = {
+      {"nenhum", [] {}},
+      // A pipe would hold the game at its first read for ever.
+      {"fifo", [] { ASSERT_EQ(mkfifo("conf.tvm", 0600), 0); }},
+      {"dispositivo", [] { ASSERT_EQ(symlink("/dev/zero", "conf.tvm"), 0); }},
+      {"pasta", [] { ASSERT_EQ(mkdir("conf.tvm", 0700), 0); }},
+  };
+  for (const Caso& c : casos) {
+    PastaConfig pasta("");
+    std::remove("conf.tvm");
+    c.troca();
+    EXPECT_EXIT(carrega(&cfg), testing::ExitedWithCode(1), "Erro ao abrir conf.tvm") << c.nome;
+    rmdir("conf.tvm");
+  }
+}
+
+TEST_F(Carrega, LigacaoParaArquivoComumEAceita) {
+  PastaConfig pasta("62 20\n63 0\n64 1\nNao modifique este arquivo");
+  ASSERT_EQ(std::rename("conf.tvm", "outro.tvm"), 0);
+  ASSERT_EQ(symlink("outro.tvm", "conf.tvm"), 0);
+  GravadorPlataforma g;
+  EXPECT_EQ(carrega(&cfg), 20);
+  std::remove("outro.tvm");
+}
+
+// A file that may not grow stands for a full disk: the calibration's result stays in memory,
+// the player is told, the file is as it was and the game goes on.
+TEST_F(Carrega, CalibracaoQueNaoGravaAvisaESegue) {
   PastaConfig pasta("");
-  std::remove("conf.tvm");
-  EXPECT_EXIT(carrega(&cfg), testing::ExitedWithCode(1), "Erro ao abrir conf.tvm");
+  GravadorPlataforma g;
+  g.passoRelogio = 25;
+  int atraso;
+  {
+    DiscoCheio cheio;
+    atraso = carrega(&cfg);
+  }
+  EXPECT_EQ(atraso, 15);
+  EXPECT_EQ(t, 15);
+  EXPECT_EQ(g.avisos, std::vector<std::string>{"Erro ao gravar conf.tvm"});
+  EXPECT_EQ(pasta.conteudo(), "");
+}
+
+TEST_F(Carrega, SinalParaTerminarCortaACalibracaoSemGravar) {
+  PastaConfig pasta("");
+  GravadorPlataforma g;
+  g.passoRelogio = 25;
+  g.aoEsperar = [](GravadorPlataforma&) { sinalRecebido = SIGTERM; };
+  carrega(&cfg);
+  sinalRecebido = 0;
+  EXPECT_EQ(g.esperas.size(), 1u);
+  EXPECT_EQ(pasta.conteudo(), "");
+  EXPECT_TRUE(g.avisos.empty());
 }
 
 }  // namespace

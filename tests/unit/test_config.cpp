@@ -84,19 +84,31 @@ TEST(LeituraConfig, NumeroAntesDoAtrasoELidoUmPorVez) {
 TEST(EscritaConfig, TextosDosTresEscritores) {
   {
     ArquivoTemp a("");
-    escreveCalibracao(a.f, 23);
+    EXPECT_TRUE(escreveCalibracao(a.f, 23));
     EXPECT_EQ(a.texto(), "62 23\n63 0\n64 1\nNao modifique este arquivo");
   }
   {
     ArquivoTemp a("");
-    escreveConfiguracao(a.f, 25, 1, 0);
+    EXPECT_TRUE(escreveConfiguracao(a.f, 25, 1, 0));
     EXPECT_EQ(a.texto(), "62 25\n63 1\n64 0\nNao modifique este arquivo");
   }
   {
     ArquivoTemp a("");
-    escreveBranco(a.f);
+    EXPECT_TRUE(escreveBranco(a.f));
     EXPECT_EQ(a.texto(), std::string(9, ' ') + "\n" + std::string(10, ' ') + "\n" + std::string(11, ' ') + "\n");
   }
+}
+
+// A device that is always full stands for a full disk: every writer says it failed.
+TEST(EscritaConfig, DiscoCheioFazOsTresEscritoresFalharem) {
+  std::FILE* cheio = std::fopen("/dev/full", "r+");
+  ASSERT_NE(cheio, nullptr);
+  EXPECT_FALSE(escreveCalibracao(cheio, 23));
+  std::clearerr(cheio);
+  EXPECT_FALSE(escreveConfiguracao(cheio, 25, 1, 0));
+  std::clearerr(cheio);
+  EXPECT_FALSE(escreveBranco(cheio));
+  std::fclose(cheio);
 }
 
 TEST(EscritaConfig, TextoMaisCurtoDeixaOFimAntigoQueNinguemLe) {

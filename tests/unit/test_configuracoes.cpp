@@ -215,6 +215,26 @@ TEST_F(Configuracoes, OkGravaOArquivoSemEncurtarEFechaATela) {
   EXPECT_EQ(partida.mostrarConfiguracoes, 0);
 }
 
+// OK on a disk too full for the file: the player is told, the settings stay in use and the
+// screen closes as usual.
+TEST_F(Configuracoes, OkQueNaoGravaAvisaEGuardaOsValores) {
+  PastaConfig pasta("");
+  t = 25;
+  cfg.telaCheia = 1;
+  cfg.vozesAtivas = 0;
+  apertaEsquerdo(382, 381);
+  {
+    DiscoCheio cheio;
+    passa();
+  }
+  EXPECT_EQ(gravador.avisos, std::vector<std::string>{"Erro ao gravar conf.tvm"});
+  EXPECT_EQ(pasta.conteudo(), "");
+  EXPECT_EQ(partida.mostrarConfiguracoes, 0);
+  EXPECT_EQ(t, 25);
+  EXPECT_EQ(cfg.telaCheia, 1);
+  EXPECT_EQ(cfg.vozesAtivas, 0);
+}
+
 struct CasoFecha {
   int x, y;
   int fecha;

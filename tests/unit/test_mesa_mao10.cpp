@@ -3,6 +3,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "mesa_apoio.h"
 
 namespace {
@@ -237,6 +239,21 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoPenalidade{"mao de 10 aceita", 10, 6, MAO10_JOGADOR_JOGA, 0, 1, {10, 10}, 0},
                     CasoPenalidade{"so o computador no 10", 4, 10, MAO10_COMPUTADOR_JOGA, 0, 2, {0, 0}, 1},
                     CasoPenalidade{"os dois no 10", 10, 10, MAO10_AMBOS, 30, 1, {0, 0}, 1}));
+
+// The notice waits for its OK alone, but a signal to end the game gets the game out of it: the
+// pass completes and the main loop stops.
+TEST_F(MesaMaoDe10, SinalParaTerminarSaiDoAvisoSemOk) {
+  mao(10, 6, LADO_JOGADOR);
+  j.partida.maoDe10 = MAO10_JOGADOR_JOGA;
+  gravador.aoEsperar = [](GravadorPlataforma&) { sinalRecebido = SIGTERM; };
+  apertaEsquerdo(100, H - 140);  // PEDIR TRUCO
+  passa();
+  gravador.aoEsperar = nullptr;
+  const bool continua = continuaLaco(&j);
+  sinalRecebido = 0;
+  EXPECT_EQ(gravador.esperas.size(), 2u);  // one turn of the notice, then the pass's own wait
+  EXPECT_FALSE(continua);
+}
 
 TEST_F(MesaMaoDe10, TrucoDoComputadorNaMesaMaoDe10DaQuatroAoJogador) {
   struct Caso {

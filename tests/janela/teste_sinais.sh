@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The environment turned hostile: no display, a signal to end, a settings file that is a pipe
+# or a device, a disk too full to store the settings. Each ends with a clear message and its
+# exit code, or the game runs on, and the settings file keeps what it had.
+source "$(dirname "$0")/lib.sh" "$@"
+CONF='62 20\n63 0\n64 1\nNao modifique este arquivo'
+conf_intacto() { [[ "$(cat "$PASTA/jogo/conf.tvm")" == "$(printf '%b' "$CONF")" ]]; }
+
+# No display at all, and a display that is not there: the start-up failure, -1, no signal.
+prepara_pasta "$CONF"
+for tela in "" ":97"; do
+  (cd "$PASTA/jogo" && DISPLAY=$tela timeout 10 ./truco > "$PASTA/saida.txt" 2>&1) && codigo=0 || codigo=$?
+  [[ "$codigo" == 255 ]] || falha "sem tela '$tela' terminou com $codigo"
+  grep -q "Nao foi possivel iniciar a biblioteca grafica" "$PASTA/saida.txt" || falha "sem tela '$tela': $(cat "$PASTA/saida.txt")"
+done
+conf_intacto || falha "conf.tvm mudou sem tela"
+
+inicia_xvfb
+
+# Each signal, on the menu, ends through the normal way out with 128 + its number.
+for sinal in INT:130 TERM:143 HUP:129; do
+  nome=${sinal%%:*}
+  refaz_pasta "$CONF"
+  inicia_ate_o_menu env --default-signal="$nome"
+  kill -s "$nome" "$JOGO_PID"
+  espera_fim 5
+  [[ "$CODIGO" == "${sinal##*:}" ]] || falha "SIG$nome terminou com $CODIGO: $(cat "$PASTA/saida.txt")"
+  conf_intacto || falha "conf.tvm mudou com SIG$nome"
+done
+
+# In the middle of the first calibration: it stops at once and stores nothing.
+refaz_pasta ""
+inicia_jogo env --default-signal=INT
+janela > /dev/null
+sleep 1
+kill -s INT "$JOGO_PID"
+espera_fim 3
+[[ "$CODIGO" == 130 ]] || falha "SIGINT na calibracao terminou com $CODIGO"
+[[ ! -s "$PASTA/jogo/conf.tvm" ]] || falha "a calibracao interrompida gravou conf.tvm"
+
+# Started with SIGINT ignored (in the background, under nohup): it stays ignored, the game runs on.
+refaz_pasta "$CONF"
+inicia_ate_o_menu env --ignore-signal=INT
+kill -s INT "$JOGO_PID"
+sleep 1
+kill -0 "$JOGO_PID" 2>/dev/null || { espera_fim 1; falha "SIGINT ignorado terminou o jogo com $CODIGO"; }
+tecla Escape
+espera_fim 5
+[[ "$CODIGO" == 0 ]] || falha "ESC depois do SIGINT ignorado terminou com $CODIGO"
+
+# A settings file that is a pipe, or a device: refused at once, as a missing one is.
+for tipo in fifo zero; do
+  refaz_pasta --sem-conf
+  if [[ $tipo == fifo ]]; then mkfifo "$PASTA/jogo/conf.tvm"; else ln -s /dev/zero "$PASTA/jogo/conf.tvm"; fi
+  inicia_jogo
+  espera_fim 10
+  [[ "$CODIGO" == 1 ]] || falha "conf.tvm ($tipo) terminou com $CODIGO"
+  mensagens | grep -q "Erro ao abrir conf.tvm" || falha "conf.tvm ($tipo): mensagem '$(mensagens)'"
+done
+
+# A disk too full for the settings: the calibration's and the settings screen's writes say so and
+# the game runs on with the values it has; a file that held settings keeps them.
+if mount -t tmpfs -o size=64k tmpfs "$PASTA/cheio" 2>/dev/null || { mkdir -p "$PASTA/cheio" &&
+   mount -t tmpfs -o size=64k tmpfs "$PASTA/cheio"; }; then
+  desmonta() { umount "$PASTA/cheio" 2>/dev/null || true; encerra; }
+  trap desmonta EXIT
+  refaz_pasta --sem-conf
+  : > "$PASTA/cheio/conf.tvm"
+  dd if=/dev/zero of="$PASTA/cheio/enche" bs=4k 2>/dev/null || true
+  ln -s "$PASTA/cheio/conf.tvm" "$PASTA/jogo/conf.tvm"
+  inicia_jogo
+  janela > /dev/null
+  sleep 7   # the calibration's five seconds
+  kill -0 "$JOGO_PID" 2>/dev/null || { espera_fim 1; falha "disco cheio na calibracao terminou com $CODIGO"; }
+  mensagens | grep -q "Erro ao gravar conf.tvm" || falha "calibracao em disco cheio: mensagem '$(mensagens)'"
+  grep -q "Erro ao gravar conf.tvm" "$PASTA/saida.txt" || falha "stderr: $(cat "$PASTA/saida.txt")"
+  [[ ! -s "$PASTA/cheio/conf.tvm" ]] || falha "conf.tvm ficou com '$(cat "$PASTA/cheio/conf.tvm")'"
+  acorda_ponteiro
+  tecla Return
+  sleep 2.5
+  foto menu_disco_cheio
+  tem_cor menu_disco_cheio 200 360 132 22 "$COR_BRANCA" || falha "o jogo nao seguiu para o menu"
+  tecla Escape
+  espera_fim 5
+  [[ "$CODIGO" == 0 ]] || falha "ESC em disco cheio terminou com $CODIGO"
+  umount "$PASTA/cheio"
+  trap encerra EXIT
+else
+  echo "AVISO: sem tmpfs (mount falhou), o caso do disco cheio nao foi testado" >&2
+fi
+echo ok
