@@ -10,6 +10,10 @@ from .comum import MAGENTA
 
 S = 4  # supersampling factor for the small sprites
 
+# Dark walnut of the panels' frames: dark enough that the tournament's
+# felt-coloured outline, whose top side runs along the frame, shows on it.
+NOGUEIRA = (52, 28, 14)
+
 
 def _placa(w, h, topo, base, borda, brilho, raio, semente, veio=0.0):
     """A bevelled plate with rounded corners and a mid-tone face, on which
@@ -37,15 +41,17 @@ def _placa(w, h, topo, base, borda, brilho, raio, semente, veio=0.0):
 
 def botao():
     """Small plate: polished wood."""
-    img = _placa(132, 22, (170, 118, 66), (126, 82, 42), (58, 34, 16), (226, 184, 130), 5, 11, veio=0.6)
+    img = _placa(132, 22, (184, 128, 72), (136, 89, 45), (58, 34, 16), (232, 192, 140), 5, 11, veio=0.6)
     return comum.achatar(comum.reduzir(img, S))
 
 
 def botao_menu():
-    """Main-menu plate: brass with a gold rim and two rivets."""
-    img = _placa(132, 22, (186, 142, 64), (136, 96, 36), (74, 48, 14), (255, 232, 160), 6, 12)
+    """Main-menu plate: brass with a gold rim and two rivets, set near the ends
+    so that the longest label, CONFIGURACOES (x 20 to 122 of the plate),
+    keeps clear of them."""
+    img = _placa(132, 22, (178, 134, 60), (130, 90, 34), (74, 48, 14), (255, 232, 160), 6, 12)
     d = ImageDraw.Draw(img)
-    for x in (7, 125):
+    for x in (4.5, 127.5):
         r = 1.8 * S
         cx, cy = x * S, 11 * S
         d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=(96, 64, 20))
@@ -53,12 +59,33 @@ def botao_menu():
     return comum.achatar(comum.reduzir(img, S))
 
 
+def _luz_do_feltro(w, h, moldura):
+    """Light on the felt of the panel background, as a factor of its colour:
+    a lamp over the upper middle and the shadow the wooden rails cast inward.
+
+    The texts the screens print on this felt come in white, black and red, and
+    red is itself a mid tone, so the felt cannot suit all three at once. The
+    lamp lights the spot under the opponent card's black heading (which the
+    panel squeezes to about x 290..560, y 215..235 of this picture) and falls
+    off toward the red taunt below it and the tournament's red names further
+    down; the rail shadow darkens the top band where the tournament frames its
+    rules in a felt-coloured outline."""
+    y, x = np.mgrid[0:h, 0:w].astype(np.float32)
+    d2 = ((x - 430.0) / 330.0) ** 2 + ((y - 205.0) / 105.0) ** 2
+    lampada = 0.58 + 0.42 * np.exp(-d2)
+    borda = np.minimum(np.minimum(x, w - 1 - x), np.minimum(y, h - 1 - y)) - moldura
+    sombra = 1.0 - 0.7 * np.exp(-(np.maximum(borda, 0.0) / 105.0) ** 2)
+    return lampada * sombra
+
+
 def fundo():
-    """Panel background: felt inside a wooden frame. Stretched over the whole
-    screen and squeezed into the opponent panel's body."""
+    """Panel background: felt under a lamp inside a dark walnut frame.
+    Stretched over the whole screen and squeezed into the opponent panel's
+    body."""
     w, h = 800, 600
-    arr = texturas.feltro(w, h, 21, base=(24, 90, 48), vinheta=0.4)
-    arr = texturas.moldura_madeira(arr, 12, 22)
+    arr = texturas.feltro(w, h, 21, base=(30, 112, 60), vinheta=0.0)
+    arr = arr * _luz_do_feltro(w, h, 12)[..., None]
+    arr = texturas.moldura_madeira(arr, 12, 22, base=NOGUEIRA)
     return comum.rgb(texturas.para_imagem(arr))
 
 
@@ -77,7 +104,9 @@ def _moldura_linhas(w, semente):
     grao = texturas.madeira(w, 22, semente, (1, 1, 1), contraste=0.5)
     madeira_rows = np.ones((22, 1), bool)
     madeira_rows[16:19] = False  # the gold line stays clean
-    return np.clip(np.where(madeira_rows[..., None], perfil * grao, perfil), 0, 255)
+    # the same walnut as the frame of the panel's body
+    nogueira = np.array(NOGUEIRA, np.float32) / np.array(texturas.MADEIRA, np.float32)
+    return np.clip(np.where(madeira_rows[..., None], perfil * grao * nogueira, perfil), 0, 255)
 
 
 def borda_topo():
@@ -116,10 +145,16 @@ def canto_esquerdo():
 
 
 def barra():
-    """The sliding bar, stretched sideways: ebony between two gold lines. Dark,
-    so that the red and white 8-pixel texts of the settings rows read on it."""
+    """The sliding bar, stretched sideways: honey wood between two gold lines.
+    The settings rows print their controls on it, white and black under the
+    pointer, and the opponent panel's bar runs under half of "AMISTOSO": a
+    mid tone keeps both colours readable. The red delay line of the speed row
+    is the price: red is a mid tone too, and reads on this wood by its hue
+    alone."""
     w, h = 64, 22
-    arr = texturas.madeira(w, h, 41, (54, 32, 20), contraste=0.7)
+    arr = texturas.madeira(w, h, 41, (144, 96, 52), contraste=0.7)
+    # the same tone along the whole length, wherever a label falls on it
+    arr *= arr.mean(axis=(0, 1), keepdims=True) / arr.mean(axis=0, keepdims=True)
     arr[0] = (30, 16, 8)
     arr[1] = (222, 182, 96)
     arr[2] = (160, 116, 46)

@@ -56,11 +56,11 @@ def para_imagem(arr, alpha=None):
     return img
 
 
-def moldura_madeira(arr, espessura, semente, ouro=True):
+def moldura_madeira(arr, espessura, semente, ouro=True, base=MADEIRA):
     """Paint a wooden frame `espessura` pixels wide around an HxWx3 array,
     bevelled, with a thin gold line on its inner edge."""
     h, w = arr.shape[:2]
-    mad = madeira(w, h, semente)
+    mad = madeira(w, h, semente, base)
     y, x = np.mgrid[0:h, 0:w]
     dist = np.minimum(np.minimum(x, w - 1 - x), np.minimum(y, h - 1 - y))
     dentro = dist < espessura
