@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The unit suite and a bounded long play under AddressSanitizer and UndefinedBehaviorSanitizer,
-# with LeakSanitizer (part of ASan on Linux) checking every process at its exit. Any report fails
-# the run: UBSan halts on its first finding, ASan and LSan end the process with an error code.
+# with LeakSanitizer (part of ASan on Linux) checking every process at its exit, and the game
+# itself, built the same way, started on damaged asset files and under signals in a window (Xvfb). Any report
+# fails the run: UBSan halts on its first finding, ASan and LSan end the process with an error
+# code (so a damaged-file start that reports anything does not end with the expected code 1).
 #
 #   .ci/sanitizers.sh [hands of the long play, default 800]
 #
@@ -14,7 +16,7 @@ nucleos=$(nproc)
 processos=$(( nucleos < 8 ? nucleos : 8 ))
 
 cmake -S "$raiz" -B "$dir" -DTRUCO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$dir" -j"$nucleos" --target testes longo_invariantes jogo_longo
+cmake --build "$dir" -j"$nucleos" --target testes longo_invariantes jogo_longo truco
 
 # Full stack walks: the fast one stops inside the library, which has no frame pointers, and a
 # suppression could not see the game frame that called it.
@@ -26,3 +28,11 @@ ctest -L unidade --output-on-failure -j"$nucleos"
 ctest -R '^longo\.' --output-on-failure -j"$nucleos"
 # Under the sanitizers a pass is about ten times slower: a few hundred hands per process.
 "$dir/tests/jogo_longo" --maos "$maos" --processos "$processos" --semente 11
+# The sanitized game on damaged, missing and odd asset files: the message and exit code 1 each
+# time, with nothing reported on the way.
+bash "$raiz/tests/janela/teste_arquivos_ruins.sh" "$dir/jogo" "$dir/janela"
+# The sanitized game with no display, under signals, on a settings file that is a pipe or a
+# device and on a full disk. The card sounds, kept for the whole run like every record, are
+# still held when main returns; that is not a leak of the run, so leaks are not checked here
+# (the unit suite, the long play and the window test of memory over 20 matches look for them).
+ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_sinais.sh" "$dir/jogo" "$dir/janela"

@@ -1,7 +1,7 @@
 #include "computador.h"
 
 #include "TADComputador.h"
-#include "arquivos.h"
+#include "carregadores.h"
 #include "recursos.h"
 
 void criaComputador(Computador* computador, int personagem, int nivel) {
@@ -11,11 +11,7 @@ void criaComputador(Computador* computador, int personagem, int nivel) {
   // A new copy every match; the old one has no other reader, so it goes first.
   if (computador->vozes) unload_datafile(computador->vozes);
   computador->vozes = nullptr;
-  if (arquivoDatafileIntegro("vozes.dat", NUM_VOZES)) computador->vozes = load_datafile("vozes.dat");
-  // A broken voice file keeps the opponent silent instead of playing from it.
-  if (computador->vozes && contaObjetos(computador->vozes) < NUM_VOZES) {
-    unload_datafile(computador->vozes);
-    computador->vozes = nullptr;
-  }
+  // A missing or damaged voice file keeps the opponent silent; the match goes on.
+  computador->vozes = carregaDatafile("vozes.dat", DAT_SAMPLE, NUM_VOZES);
   textprintf_ex(screen, font, 100, 80, makecol(255, 255, 255), -1, "                     OK");
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "carregadores.h"
 #include "plataforma.h"
 #include "recursos.h"
 
@@ -19,7 +20,7 @@ void tocaAllegro(SAMPLE* amostra, int volume, int pan, int frequencia) {
   if (amostra) play_sample(amostra, volume, pan, frequencia, 0);
 }
 
-SAMPLE* carregaAllegro(const char* arquivo) { return load_wav(arquivo); }
+SAMPLE* carregaAllegro(const char* arquivo) { return carregaAmostraWav(arquivo); }
 
 // In short steps, so that a signal to end the game is seen within a few milliseconds even in
 // the long waits (up to 250 frame delays).

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "arquivos.h"
-#include "dados_rapidos.h"
+#include "carregadores.h"
 #include "plataforma.h"
 #include "plataforma_allegro.h"
 #include "sinais.h"
@@ -30,29 +29,25 @@ namespace {
   mostraErroESai(texto, 1);
 }
 
+// Every asset is read and checked to its last byte by our own readers before the library sees
+// any of it; a file that is missing, not a regular file, too large or damaged in any way ends
+// the program with the message that names it.
 FONT* carregaFonte(const char* arquivo) {
-  // The library would loop forever on a truncated picture: look at it first.
-  if (!arquivoPcxIntegro(arquivo)) falhaArquivo(arquivo);
-  FONT* f = load_font(arquivo, pal, nullptr);
+  FONT* f = carregaFontePcx(arquivo, pal);
   if (!f) falhaArquivo(arquivo);
   return f;
 }
 
 SAMPLE* carregaWav(const char* arquivo) {
-  SAMPLE* s = load_wav(arquivo);
+  SAMPLE* s = carregaAmostraWav(arquivo);
   if (!s) falhaArquivo(arquivo);
   return s;
 }
 
-// A datafile with fewer objects than the game reads, or one of another type, counts as broken.
+// Exactly the objects the game reads, all of the one type it reads them as.
 DATAFILE* carregaDados(const char* arquivo, int objetos, int tipo) {
-  // The library trusts the sizes inside the file and crashes on a truncated one.
-  if (!arquivoDatafileIntegro(arquivo, objetos)) falhaArquivo(arquivo);
-  DATAFILE* d = carregaDatafileRapido(arquivo);
+  DATAFILE* d = carregaDatafile(arquivo, tipo, objetos);
   if (!d) falhaArquivo(arquivo);
-  if (contaObjetos(d) < objetos) falhaArquivo(arquivo);
-  for (int i = 0; i < objetos; i++)
-    if (d[i].type != tipo) falhaArquivo(arquivo);
   return d;
 }
 

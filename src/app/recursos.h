@@ -58,7 +58,8 @@ inline int corMesaMais(int r, int g, int b) { return makecol(corMesa[0] + r, cor
 // Starts the library, opens the 800x600 window and loads everything (with its progress texts).
 void init();
 // Loads fonts, back buffer, sounds and datafiles from the working directory. A file that is
-// missing or unreadable ends the program with a message naming it (exit code 1).
+// missing, not a regular file, too large or damaged anywhere ends the program with a message
+// naming it (exit code 1).
 void carregaRecursos();
 void deinit();
 

@@ -23,12 +23,13 @@ bool descomprimeLzss(const uint8_t* in, size_t n, uint8_t* out, size_t tamanho) 
       r &= N - 1;
       out[s++] = c;
     } else {
-      if (p + 1 >= n) return false;
+      if (n - p < 2) return false;
       int i = in[p++];
       int j = in[p++];
       i |= (j & 0xF0) << 4;
       j = (j & 0x0F) + LIMIAR;
-      for (int k = 0; k <= j && s < tamanho; k++) {
+      if (static_cast<size_t>(j) + 1 > tamanho - s) return false;
+      for (int k = 0; k <= j; k++) {
         const uint8_t c = janela[(i + k) & (N - 1)];
         janela[r++] = c;
         r &= N - 1;
@@ -36,5 +37,5 @@ bool descomprimeLzss(const uint8_t* in, size_t n, uint8_t* out, size_t tamanho) 
       }
     }
   }
-  return true;
+  return p == n;
 }
