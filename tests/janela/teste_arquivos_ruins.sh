@@ -79,7 +79,9 @@ for estrago in "escreve vozes.dat 73 '\xc4'" "troca_por vozes.dat mkfifo"; do
   sleep 3
   kill -0 "$JOGO_PID" 2>/dev/null || falha "$estrago: o jogo terminou ao comecar a partida: $(cat "$PASTA/saida.txt")"
   foto "partida_sem_vozes"
-  confere_pixel partida_sem_vozes 535 300 "51,128,51"   # the felt of the table
+  # The table's felt between the pile and the human's cards, clear of the message panel that
+  # a call of the computer may already show.
+  acima "$(fracao partida_sem_vozes 120 400 70 40 "$COR_FELTRO")" 0.95 || falha "$estrago: a mesa nao apareceu"
   [[ -z "$(mensagens)" ]] || falha "$estrago: mensagem '$(mensagens)'"
   tecla Escape
   espera_fim "$LIMITE"
