@@ -78,7 +78,9 @@ janela() {
     [[ -n "$wid" ]] && { echo "$wid"; return 0; }
     sleep 0.05
   done
-  falha "a janela do jogo nao apareceu"
+  local estado="terminou"
+  kill -0 "$JOGO_PID" 2>/dev/null && estado="ainda roda"
+  falha "a janela do jogo nao apareceu (o jogo $estado); saida: $(tail -n 5 "$PASTA/saida.txt" 2>/dev/null)"
 }
 
 # Waits up to $1 seconds for the game to end and leaves its exit code in CODIGO. Runs in the
