@@ -24,7 +24,9 @@ falha() {
 
 inicia_xvfb() {
   local fd_arquivo=$PASTA/display
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_arquivo" 2>/dev/null &
+  # -noreset: the server would otherwise reset when the last game leaves, and a game started at
+  # that moment could not connect.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_arquivo" 2>/dev/null &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [[ -s "$fd_arquivo" ]] && break
