@@ -10,8 +10,7 @@ from .comum import MAGENTA
 
 S = 4  # supersampling factor for the small sprites
 
-# Dark walnut of the panels' frames: dark enough that the tournament's
-# felt-coloured outline, whose top side runs along the frame, shows on it.
+# Dark walnut of the felt's frame.
 NOGUEIRA = (52, 28, 14)
 
 
@@ -78,14 +77,33 @@ def _luz_do_feltro(w, h, moldura):
     return lampada * sombra
 
 
+def _moldura_fina(arr, semente):
+    """A slim frame, three pixels wide, around an HxWx3 array: a walnut edge,
+    then a gold line over a darker gold one, as the inner edge of the wider
+    frames. The screens that stretch the felt over the whole window print
+    close to its edges ("sair" from y 4, the tournament's rules outline at
+    y 5, the menu footer from x 10): a wider frame would run under them."""
+    h, w = arr.shape[:2]
+    mad = texturas.madeira(w, h, semente, NOGUEIRA)
+    y, x = np.mgrid[0:h, 0:w]
+    dist = np.minimum(np.minimum(x, w - 1 - x), np.minimum(y, h - 1 - y))
+    out = arr.copy()
+    out[dist == 0] = mad[dist == 0]
+    out[dist == 1] = comum.misturar(texturas.OURO, texturas.OURO_CLARO, 0.2)
+    out[dist == 2] = texturas.OURO_ESCURO
+    return out
+
+
 def fundo():
-    """Panel background: felt under a lamp inside a dark walnut frame.
+    """Panel background: felt under a lamp inside a slim walnut frame.
     Stretched over the whole screen and squeezed into the opponent panel's
     body."""
     w, h = 800, 600
     arr = texturas.feltro(w, h, 21, base=(30, 112, 60), vinheta=0.0)
+    # the rails' shadow is deepest in the 12 pixels along the frame, so that the
+    # tournament's felt-coloured outline at y 5 stands out from the felt there
     arr = arr * _luz_do_feltro(w, h, 12)[..., None]
-    arr = texturas.moldura_madeira(arr, 12, 22, base=NOGUEIRA)
+    arr = _moldura_fina(arr, 22)
     return comum.rgb(texturas.para_imagem(arr))
 
 
