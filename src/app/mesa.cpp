@@ -266,9 +266,11 @@ void quadroPartida(Jogo* j) {
   if (j->fimDeMao != 1)
     desenhaBotoes(&p, &j->contador, &j->fimDeMao, &j->jogando, &j->config, &j->torneio, &j->contadorAnimacao);
   aplicaValorMao(&p);
+  const bool naFinal = j->torneio.estado == TORNEIO_FINAL;
   escadaPontos(j);
-  // The ladder has turned the restart's points into jogos and quedas: the band shows them.
-  if (maoNova && j->jogando == 1) {
+  // The ladder has turned the restart's points into jogos and quedas: the band shows them,
+  // unless the final's end screen, left in the buffer, has taken the table's place.
+  if (maoNova && !(naFinal && j->torneio.estado != TORNEIO_FINAL)) {
     rectfill(buffer, 0, 0, larguraTela() - 251, 49, corDaFaixa());
     escrevePlacar(j);
   }

@@ -116,14 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MesaTeste, DepoisDoReinicioATelaNaoVoltaAMaoTerminada) {
   struct Caso {
     const char* nome;
-    int modoTorneio, pontos, jogos;
+    int modoTorneio, pontos, jogos, quedas;
     std::vector<int> esperas;
     const char* placar;  // the human's score line afterwards
   };
   const Caso casos[] = {
-      {"sem mensagem", 0, 4, 0, {}, "            : 8 pontos, 0 jogos, 0 quedas"},
-      {"jogo", 0, 9, 0, {2000}, "            : 0 pontos, 1 jogos, 0 quedas"},
-      {"queda e a dica do torneio", 1, 9, 1, {2000, 1500}, "            : 0 pontos, 0 jogos, 1 quedas"},
+      {"sem mensagem", 0, 4, 0, 0, {}, "            : 8 pontos, 0 jogos, 0 quedas"},
+      {"jogo", 0, 9, 0, 0, {2000}, "            : 0 pontos, 1 jogos, 0 quedas"},
+      {"queda e a dica do torneio", 1, 9, 1, 0, {2000, 1500}, "            : 0 pontos, 0 jogos, 1 quedas"},
+      // The semi-final's last queda leaves the match; its last frame still shows the table.
+      {"fim da semifinal", 1, 9, 1, 1, {}, "            : 0 pontos, 0 jogos, 0 quedas"},
   };
   static BITMAP* fimDoPasso;
   for (const Caso& caso : casos) {
@@ -135,6 +137,7 @@ TEST_F(MesaTeste, DepoisDoReinicioATelaNaoVoltaAMaoTerminada) {
     j.torneio.estado = TORNEIO_SEMIFINAL;
     j.partida.pontos[LADO_JOGADOR] = caso.pontos;
     j.partida.jogos[LADO_JOGADOR] = caso.jogos;
+    j.partida.quedas[LADO_JOGADOR] = caso.quedas;
     j.partida.resultado[0] = j.partida.resultado[1] = RESULTADO_JOGADOR;
     j.partida.valorMao = 4;
     j.fimDeMao = 1;
