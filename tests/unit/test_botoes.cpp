@@ -47,9 +47,11 @@ TEST_P(LinhaDePedidos, RotuloECorPorEstadoEEfeitoDaPressao) {
   j.partida.rodada = caso.rodada;
   j.partida.trucosPedidos[0] = 2;
   j.contador = caso.contador;
-  mouse_x = caso.naLinha ? 100 : 300;
-  mouse_y = caso.naLinha ? H - 140 : 300;
-  mouse_b = caso.esquerdo ? 1 : 0;
+  const int x = caso.naLinha ? 100 : 300, y = caso.naLinha ? H - 140 : 300;
+  if (caso.esquerdo)
+    apertaEsquerdo(x, y);
+  else
+    soltaEntrada(x, y);
   chama();
   if (!caso.rotulos[0].texto) {
     EXPECT_TRUE(linhaVazia());
@@ -146,9 +148,7 @@ TEST_F(BotoesDaPartida, CorrerNaoEsperaOContadorMasPrecisaDaMaoDistribuida) {
     j.partida.rodada = caso.rodada;
     j.partida.vez = caso.vez;
     j.contador = 0;
-    mouse_x = caso.x;
-    mouse_y = caso.y;
-    mouse_b = 1;
+    apertaEsquerdo(caso.x, caso.y);
     chama();
     EXPECT_TRUE(textoNaCor(buffer, font, 65, H - 114, "CORRER", caso.rotuloBranco ? BRANCO : PRETO));
     EXPECT_EQ(j.partida.jogadorCorreu, caso.correu) << caso.x << "," << caso.y;
@@ -178,9 +178,7 @@ TEST_F(BotoesDaPartida, MenuRespondeDaPosicaoDoRotuloEZeraOTorneio) {
     j.config.iniciar = 1;
     j.contadorAnimacao = 2;
     j.contador = caso.contador;
-    mouse_x = caso.x;
-    mouse_y = caso.y;
-    mouse_b = 1;
+    apertaEsquerdo(caso.x, caso.y);
     chama();
     EXPECT_TRUE(textoNaCor(buffer, font, 70, H - 54, "MENU", caso.naZona ? BRANCO : PRETO));
     EXPECT_EQ(j.jogando, caso.saiu ? 0 : 1) << caso.x << "," << caso.y;
@@ -197,19 +195,22 @@ TEST_F(BotoesDaPartida, MenuRespondeDaPosicaoDoRotuloEZeraOTorneio) {
 TEST_F(BotoesDaPartida, RegrasAlternaOPainelEFecharPorEleGuardaARolagem) {
   j.contador = 12;
   j.partida.rolagemRegras = 300;
-  mouse_x = 100;
-  mouse_y = H - 80;
-  mouse_b = 1;
+  apertaEsquerdo(100, H - 80);
   chama();
   EXPECT_EQ(j.partida.mostrarRegras, 1);
   EXPECT_TRUE(textoNaCor(buffer, font, 65, H - 84, "REGRAS", BRANCO));
   chama();  // held: the press edge keeps it from toggling again
   EXPECT_EQ(j.partida.mostrarRegras, 1);
   j.contador = 12;
+  chama();  // and so does the press itself, whatever contador says
+  EXPECT_EQ(j.partida.mostrarRegras, 1);
+  apertaEsquerdo(100, H - 80);
+  j.contador = 12;
   chama();
   EXPECT_EQ(j.partida.mostrarRegras, 0);
   EXPECT_EQ(j.partida.rolagemRegras, 300);
   // While the hand is over the button is dead.
+  apertaEsquerdo(100, H - 80);
   j.contador = 12;
   j.fimDeMao = 1;
   chama();
@@ -230,9 +231,7 @@ TEST_F(BotoesDaPartida, PainelDeRegrasMostraAPaginaPelaRolagem) {
 TEST_F(BotoesDaPartida, SetasRolamDeCincoEmCincoEntreCincoEOitocentosECinco) {
   j.partida.mostrarRegras = 1;
   j.partida.rolagemRegras = 0;
-  mouse_x = 630;
-  mouse_y = 571;
-  mouse_b = 1;
+  apertaEsquerdo(630, 571);
   std::vector<int> visto;
   for (int n = 0; n < 170; n++) {
     chama();
@@ -242,7 +241,7 @@ TEST_F(BotoesDaPartida, SetasRolamDeCincoEmCincoEntreCincoEOitocentosECinco) {
   EXPECT_EQ(visto[159], 800);
   EXPECT_EQ(visto[160], 805);
   EXPECT_EQ(visto[169], 805);
-  mouse_y = 51;
+  apertaEsquerdo(630, 51);
   visto.clear();
   for (int n = 0; n < 170; n++) {
     chama();
@@ -255,8 +254,7 @@ TEST_F(BotoesDaPartida, SetasRolamDeCincoEmCincoEntreCincoEOitocentosECinco) {
   const int fora[][2] = {{610, 60}, {647, 60}, {630, 50}, {630, 102}, {630, 520}, {630, 572}};
   for (const auto& p : fora) {
     j.partida.rolagemRegras = 400;
-    mouse_x = p[0];
-    mouse_y = p[1];
+    apertaEsquerdo(p[0], p[1]);
     chama();
     EXPECT_EQ(j.partida.rolagemRegras, 400) << p[0] << "," << p[1];
   }
@@ -271,9 +269,7 @@ TEST_F(BotoesDaPartida, IconeFecharFechaEZeraARolagem) {
   for (const Caso& caso : casos) {
     j.partida.mostrarRegras = 1;
     j.partida.rolagemRegras = 400;
-    mouse_x = caso.x;
-    mouse_y = caso.y;
-    mouse_b = 1;
+    apertaEsquerdo(caso.x, caso.y);
     chama();
     EXPECT_EQ(j.partida.mostrarRegras, caso.aberto) << caso.x << "," << caso.y;
     EXPECT_EQ(j.partida.rolagemRegras, caso.aberto ? 400 : 0);
