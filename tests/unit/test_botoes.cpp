@@ -260,6 +260,44 @@ TEST_F(BotoesDaPartida, SetasRolamDeCincoEmCincoEntreCincoEOitocentosECinco) {
   }
 }
 
+// A press begun on the felt and slid onto a button does nothing there, even with contador above
+// 10; a fresh press on the button acts.
+TEST_F(BotoesDaPartida, PressaoQueComecouNoFeltroNaoAgeNosBotoes) {
+  struct Caso {
+    const char* nome;
+    int x, y;
+    int mostrarRegras, rolagemRegras;
+  };
+  const Caso casos[] = {
+      {"pedir truco", 100, H - 140, 0, 0}, {"correr", 100, H - 110, 0, 0}, {"regras", 100, H - 80, 0, 0},
+      {"menu", 160, H - 50, 0, 0},         {"fechar regras", 700, 40, 1, 400}, {"rolar para baixo", 630, 560, 1, 400},
+      {"rolar para cima", 630, 60, 1, 400},
+  };
+  const auto estado = [this] {
+    const Partida& p = j.partida;
+    return std::vector<int>{p.truco, p.jogadorCorreu, j.fimDeMao, p.mostrarRegras, p.rolagemRegras, j.jogando};
+  };
+  for (const Caso& caso : casos) {
+    prepara();
+    j.partida.rodada = 0;
+    j.partida.vez = LADO_JOGADOR;
+    j.partida.mostrarRegras = caso.mostrarRegras;
+    j.partida.rolagemRegras = caso.rolagemRegras;
+    const std::vector<int> antes = estado();
+    apertaEsquerdo(400, 300);
+    arrastaPara(caso.x, caso.y);
+    for (int n = 0; n < 3; n++) {
+      j.contador = 12;
+      chama();
+    }
+    EXPECT_EQ(estado(), antes) << caso.nome;
+    apertaEsquerdo(caso.x, caso.y);
+    j.contador = 12;
+    chama();
+    EXPECT_NE(estado(), antes) << caso.nome;
+  }
+}
+
 TEST_F(BotoesDaPartida, IconeFecharFechaEZeraARolagem) {
   struct Caso {
     int x, y;
