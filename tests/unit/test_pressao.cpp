@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "TADtorneio.h"
@@ -43,7 +44,8 @@ void abreTorneio(Jogo& j) {
 class Pressao : public TelaTeste {
  protected:
   void SetUp() override {
-    TelaTeste::SetUp();
+    TelaTeste::SetUp();  // the assets first, from the game folder
+    pasta = std::make_unique<PastaConfig>("62 15\n63 0\n64 1\nNao modifique este arquivo");
     saidas.clear();
     saidaMenu = gravaSaida;
     iniciaJogo(&j, 1700000000);
@@ -53,6 +55,7 @@ class Pressao : public TelaTeste {
   }
   void TearDown() override {
     saidaMenu = std::exit;
+    pasta.reset();
     TelaTeste::TearDown();
   }
   void passa(int n = 1) {
@@ -67,7 +70,7 @@ class Pressao : public TelaTeste {
             static_cast<int>(saidas.size()), static_cast<int>(gravador.enderecos.size()),
             static_cast<int>(gravador.modos.size())};
   }
-  PastaConfig pasta{"62 15\n63 0\n64 1\nNao modifique este arquivo"};  // what OK writes goes here
+  std::unique_ptr<PastaConfig> pasta;  // what OK writes goes there
   Jogo j{};
 };
 
