@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     Botoes, Atraso,
     testing::Values(CasoAtraso{411, 261, 15, 3, 16}, CasoAtraso{444, 275, 1000, 1, 1001},
                     CasoAtraso{410, 270, 15, 1, 15}, CasoAtraso{445, 270, 15, 1, 15},
-                    CasoAtraso{461, 261, 5, 5, 4}, CasoAtraso{461, 261, 3, 1, 2}, CasoAtraso{499, 275, 2, 1, 2}, CasoAtraso{480, 270, 1, 1, 1},
+                    CasoAtraso{461, 261, 5, 5, 4}, CasoAtraso{461, 261, 3, 1, 2}, CasoAtraso{499, 275, 2, 1, 2},
+                    CasoAtraso{480, 270, 1, 1, 1},
                     CasoAtraso{460, 270, 15, 1, 15}, CasoAtraso{480, 276, 15, 1, 15}));
 
 TEST_F(Configuracoes, OkGravaOArquivoSemEncurtarEFechaATela) {

@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoBotao{"naoTela", linhaTela, 380, 210}, CasoBotao{"naoVozes", linhaVozes, 380, 240},
                     CasoBotao{"mais", linhaVelocidade, 420, 268}, CasoBotao{"menos", linhaVelocidade, 470, 268},
                     CasoBotao{"ok", semLinha, 300, 370}, CasoBotao{"cancelar", semLinha, 450, 370},
-                    CasoBotao{"voltarDosCreditos", abreCreditos, 350, 540}, CasoBotao{"jogarNoTorneio", abreTorneio, 350, 510},
+                    CasoBotao{"voltarDosCreditos", abreCreditos, 350, 540},
+                    CasoBotao{"jogarNoTorneio", abreTorneio, 350, 510},
                     CasoBotao{"voltarDoTorneio", abreTorneio, 520, 510}),
     [](const testing::TestParamInfo<CasoBotao>& i) { return i.param.nome; });
 
