@@ -1,5 +1,6 @@
 #include "adversario.h"
 
+#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
 
@@ -63,10 +64,11 @@ void painelCheio(Config* cfg) {
   rotate_sprite(buffer, seta, 490, 410, itofix(256));  // a full turn: as stored, pointing left
   rotate_sprite(buffer, seta, 600, 410, itofix(128));  // half a turn: pointing right
   textprintf_ex(buffer, calibri, 400, 160, makecol(255, 255, 255), -1, "Escolha um adversario");
-  if (naZona(490, 420, 521, 451) && botaoEsquerdo() && cfg->contadorCliques > 10) passoEscolha(cfg, -1);
-  if (naZona(610, 420, 641, 451) && botaoEsquerdo() && cfg->contadorCliques > 10) passoEscolha(cfg, +1);
+  // One step per press, then the steady repeat while held.
+  if (apertaZona(490, 420, 521, 451) && passoDoRepetidor()) passoEscolha(cfg, -1);
+  if (apertaZona(610, 420, 641, 451) && passoDoRepetidor()) passoEscolha(cfg, +1);
   const bool iniciarQuente = naZona(540, 410, 599, 439);
-  if (iniciarQuente && botaoEsquerdo()) cfg->iniciar = 1;
+  if (iniciarQuente && botaoEsquerdo() && comecouNaZona(540, 410, 599, 439)) cfg->iniciar = 1;
   textprintf_ex(buffer, calibri, 540, 420, iniciarQuente ? makecol(255, 0, 0) : makecol(255, 255, 255), -1,
                 "INICIAR");
   desenhaCartao(cfg->adversario);
@@ -85,7 +87,8 @@ void escolheAdversario(int* largura, Config* cfg) {
     else
       painelCheio(cfg);
   }
-  // Passes since the last arrow step; held at 11 and above so that it never wraps.
+  // Passes since the last arrow step, kept for whoever reads it (the arrows' pace is the press
+  // repeat's); held at 11 and above so that it never wraps.
   if (cfg->contadorCliques > 9999)
     cfg->contadorCliques = 11;
   else

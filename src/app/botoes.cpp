@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-#include "menu.h"
+#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
 
@@ -17,8 +17,14 @@ constexpr int ALTURA_PLACA = 22;
 constexpr int ROLAGEM_MAXIMA = 800;  // last row from which the page may scroll down one step
 
 // A plate's hot zone: inclusive right edge, exclusive top and bottom edges.
-bool sobreBotao(int x0, int y0) {
-  return x0 < mouse_x && mouse_x <= x0 + LARGURA_PLACA && y0 < mouse_y && mouse_y < y0 + ALTURA_PLACA;
+bool naPlaca(int x, int y, int x0, int y0) {
+  return x0 < x && x <= x0 + LARGURA_PLACA && y0 < y && y < y0 + ALTURA_PLACA;
+}
+bool sobreBotao(int x0, int y0) { return naPlaca(mouse_x, mouse_y, x0, y0); }
+// The press now held began on that plate's zone.
+bool comecouNaPlaca(int x0, int y0) {
+  int x, y;
+  return inicioDaPressao(&x, &y) && naPlaca(x, y, x0, y0);
 }
 
 int corRotulo(bool vivo) { return vivo ? makecol(255, 255, 255) : makecol(0, 0, 0); }
@@ -98,7 +104,7 @@ void linhaDePedidos(Partida* p, int* contador, int* fimDeMao, int yPlaca) {
     }
     if (!linha.estado(p) || *contador <= linha.contadorMinimo) continue;
     rotulo(linha.x, h - 144, true, linha.rotulo);
-    if (botaoEsquerdo() && *contador > 10) {
+    if (botaoEsquerdo() && *contador > 10 && comecouNaPlaca(20, yPlaca)) {
       linha.efeito(p);
       *contador = 0;
     }
@@ -122,15 +128,16 @@ void voltaAoMenu(Partida* p, int* contador, int* jogando, Config* config, Tornei
 void mostraRegras(Partida* p) {
   BITMAP* seta = imagem(IMG_SETA);
   blit(imagem(IMG_REGRAS), buffer, 0, p->rolagemRegras, 160, 30, 500, 550);
-  if (naZona(630, 25, 828, 53) && botaoEsquerdo()) {
+  if (apertaZona(630, 25, 828, 53)) {
     p->mostrarRegras = 0;
     p->rolagemRegras = 0;
   }
   desenhaSprite(buffer, imagem(IMG_FECHAR), 630, 35);
-  // Going up stops at 5: the first rows come back only when the overlay is reopened.
-  if (naZona(610, 50, 646, 101) && p->rolagemRegras > 5 && botaoEsquerdo()) p->rolagemRegras -= 5;
+  // Going up stops at 5: the first rows come back only when the overlay is reopened. The arrows
+  // scroll in every pass of a press that began on them.
+  if (apertaZona(610, 50, 646, 101) && p->rolagemRegras > 5) p->rolagemRegras -= 5;
   rotate_sprite(buffer, seta, 615, 60, itofix(64));
-  if (naZona(610, 520, 646, 571) && p->rolagemRegras <= ROLAGEM_MAXIMA && botaoEsquerdo()) p->rolagemRegras += 5;
+  if (apertaZona(610, 520, 646, 571) && p->rolagemRegras <= ROLAGEM_MAXIMA) p->rolagemRegras += 5;
   rotate_sprite(buffer, seta, 615, 530, itofix(192));
 }
 
@@ -143,7 +150,7 @@ void desenhaBotoes(Partida* p, int* contador, int* fimDeMao, int* jogando, Confi
 
   const bool regrasVivo = sobreBotao(20, yRegras) && *fimDeMao == 0;
   rotulo(65, h - 84, regrasVivo, "REGRAS");
-  if (regrasVivo && botaoEsquerdo() && *contador > 10) {
+  if (regrasVivo && botaoEsquerdo() && *contador > 10 && comecouNaPlaca(20, yRegras) && primeiraVezNaPressao()) {
     p->mostrarRegras = (p->mostrarRegras == 1) ? 0 : 1;
     *contador = 0;
   }
@@ -152,7 +159,7 @@ void desenhaBotoes(Partida* p, int* contador, int* fimDeMao, int* jogando, Confi
 
   const bool correrVivo = sobreBotao(20, yCorrer) && *fimDeMao == 0;
   rotulo(65, h - 114, correrVivo, "CORRER");
-  if (correrVivo && p->rodada > -1 && botaoEsquerdo()) {
+  if (correrVivo && p->rodada > -1 && botaoEsquerdo() && comecouNaPlaca(20, yCorrer)) {
     p->jogadorCorreu = 1;
     *fimDeMao = 1;
   }
@@ -161,7 +168,7 @@ void desenhaBotoes(Partida* p, int* contador, int* fimDeMao, int* jogando, Confi
   const bool menuVivo = sobreBotao(70, h - 54) && *fimDeMao == 0;
   rotulo(70, h - 54, menuVivo, "MENU");
   // Leaving the match is a change of screen: the press stays latched until it is released.
-  if (menuVivo && botaoEsquerdo() && *contador > 10 && trocaDeTela())
+  if (menuVivo && botaoEsquerdo() && *contador > 10 && comecouNaPlaca(70, h - 54) && trocaDeTela())
     voltaAoMenu(p, contador, jogando, config, torneio, contadorAnimacao);
 
   // Press edge: a held button acts once; its release makes the next press act at once.

@@ -4,8 +4,8 @@
 
 #include "carrega.h"
 #include "config.h"
-#include "menu.h"
 #include "plataforma.h"
+#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
 
@@ -29,10 +29,12 @@ constexpr Rotulo kRotulos[] = {
 // The bar of row N lies at y kBarraY[N].
 constexpr int kBarraY[] = {0, 200, 230, 260};
 
+// Draws the text, black while hovered, and tells whether the button is pressed: its press began
+// inside its hot zone.
 bool botao(const char* texto, int x, int y, int x0, int y0, int x1, int y1) {
   const bool quente = naZona(x0, y0, x1, y1);
   textprintf_ex(buffer, font, x, y, quente ? makecol(0, 0, 0) : makecol(255, 255, 255), -1, "%s", texto);
-  return quente && botaoEsquerdo();
+  return quente && apertaZona(x0, y0, x1, y1);
 }
 
 // Rows 1 and 2: a box around the current choice, then SIM and NAO. `dy` is the row's offset
@@ -41,11 +43,11 @@ void linhaSimNao(int valor, int dy, void (*escolhe)(Config*, int), Config* cfg) 
   const int branco = makecol(255, 255, 255);
   if (valor == 0) rect(buffer, 375, 206 + dy, 410, 216 + dy, branco);
   if (valor == 1) rect(buffer, 295, 206 + dy, 330, 216 + dy, branco);
-  if (botao("SIM", 300, 208 + dy, 290, 200 + dy, 329, 215 + dy)) escolhe(cfg, 1);
-  if (botao("NAO", 380, 208 + dy, 370, 200 + dy, 409, 215 + dy)) escolhe(cfg, 0);
+  if (botao("SIM", 300, 208 + dy, 290, 200 + dy, 329, 215 + dy) && primeiraVezNaPressao()) escolhe(cfg, 1);
+  if (botao("NAO", 380, 208 + dy, 370, 200 + dy, 409, 215 + dy) && primeiraVezNaPressao()) escolhe(cfg, 0);
 }
 
-// Every press switches the mode again, also to the mode already set.
+// Every press switches the mode again, also to the mode already set (once per press).
 void escolheTela(Config* cfg, int valor) {
   cfg->telaCheia = valor;
   plataforma.trocaModo(valor);
@@ -62,8 +64,9 @@ void calibraDeNovo(Config* cfg) {
 }
 
 void linhaVelocidade(Config* cfg) {
-  if (botao("MAIS", 420, 268, 410, 260, 444, 275)) t++;
-  if (botao("MENOS", 470, 268, 460, 260, 499, 275) && t > 2) t--;
+  // One step per press, then the steady repeat while held.
+  if (botao("MAIS", 420, 268, 410, 260, 444, 275) && passoDoRepetidor()) t++;
+  if (botao("MENOS", 470, 268, 460, 260, 499, 275) && t > 2 && passoDoRepetidor()) t--;
   if (botao("CALCULAR VELOCIDADE IDEAL", 330, 318, 320, 310, 519, 325) && trocaDeTela()) calibraDeNovo(cfg);
 }
 
@@ -104,9 +107,9 @@ void configuracoes(Partida* partida, Config* cfg, int* contador) {
   desenhaSprite(buffer, placa, 250, 360);
   desenhaSprite(buffer, placa, 400, 360);
 
-  // A label opens its row when none is open; any label closes the open row.
+  // A label opens its row when none is open; any label closes the open row. Once per press.
   for (const Rotulo& r : kRotulos) {
-    if (!botao(r.texto, 130, r.placaY + 8, r.x0, r.y0, r.x1, r.y1) || *contador <= 20) continue;
+    if (!botao(r.texto, 130, r.placaY + 8, r.x0, r.y0, r.x1, r.y1) || !primeiraVezNaPressao()) continue;
     *contador = 0;
     if (cfg->opcaoAberta != OPCAO_NENHUMA) {
       cfg->opcaoAberta = OPCAO_NENHUMA;

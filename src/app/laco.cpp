@@ -14,6 +14,7 @@
 #include "menu.h"
 #include "partida.h"
 #include "plataforma.h"
+#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
 #include "reinica.h"
@@ -82,12 +83,13 @@ void quadroFrente(Jogo* j) {
 
 void cauda(Jogo* j) {
   const int w = larguraTela(), h = alturaTela();
-  // Seen in every pass, also in a match, so that a press released anywhere frees the latch.
-  observaPressao();
-  const bool linkQuente = 50 < mouse_x && mouse_x < w - 10 && h - 50 < mouse_y && mouse_y < h - 3 && j->jogando == 0;
+  const auto naFaixa = [w, h](int x, int y) { return 50 < x && x < w - 10 && h - 50 < y && y < h - 3; };
+  const bool linkQuente = naFaixa(mouse_x, mouse_y) && j->jogando == 0;
+  int inicioX, inicioY;
+  const bool comecouNaFaixa = inicioDaPressao(&inicioX, &inicioY) && naFaixa(inicioX, inicioY);
   // A press that has just left a screen (the credits' "voltar", the match's MENU) lies inside
   // this strip: still held, it must not go on to open the browser.
-  if (linkQuente && botaoEsquerdo() && j->contador > 10 && trocaDeTela()) {
+  if (linkQuente && botaoEsquerdo() && comecouNaFaixa && j->contador > 10 && trocaDeTela()) {
     j->contador = 0;
     mouse_x = w / 2;
     mouse_y = h / 2;
@@ -97,7 +99,7 @@ void cauda(Jogo* j) {
                 nomeSite());
   if (j->jogando == 0 && j->etapa == ABERTURA_MENU)
     textprintf_ex(buffer, font, 10, h - 22, makecol(255, 255, 255), -1, "%s", kLinhaAutor);
-  if (750 < mouse_x && mouse_x <= 799 && 0 < mouse_y && mouse_y <= 20 && botaoEsquerdo()) j->sair = 1;
+  if (apertaZona(750, 0, 799, 20)) j->sair = 1;
   textprintf_ex(buffer, calibri, 745, 3, makecol(255, 255, 255), -1, "sair");
   desenhaSprite(buffer, imagem(IMG_FECHAR), 775, 2);
   desenhaSprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
@@ -112,6 +114,8 @@ void cauda(Jogo* j) {
 }
 
 void passo(Jogo* j) {
+  // Once per pass, before anything reads the mouse: where the press now held began.
+  observaPressao();
   if (j->partida.novaPartida == 1) {
     for (int i = 0; i < 2; i++) j->partida.pontos[i] = j->partida.jogos[i] = j->partida.quedas[i] = 0;
     j->contadorAnimacao = 0;

@@ -6,6 +6,7 @@
 #include "adversario.h"
 #include "configuracoes.h"
 #include "creditos.h"
+#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
 #include "torneio_tela.h"
@@ -13,11 +14,6 @@
 void (*saidaMenu)(int codigo) = std::exit;
 
 namespace {
-
-// Set by a press that changed the screen; cleared by the first pass with the left button up.
-// It starts set, so that a press held since the opening (which the left button skips) does not
-// act on the menu when it first shows.
-bool pressaoPresa = true;
 
 enum AcaoMenu { MENU_AMISTOSO, MENU_SAIR, MENU_CREDITOS, MENU_TORNEIO, MENU_CONFIGURACOES };
 
@@ -43,8 +39,8 @@ constexpr int kPlacasY[] = {360, 400, 440, 480, 520};  // all at x 200
 void aciona(AcaoMenu acao, int* contadorAnimacao, Partida* partida, int* contador) {
   switch (acao) {
     case MENU_AMISTOSO:
-      // One toggle per 11 passes of a held button; the panel reacts from the next pass.
-      if (*contador <= 10) return;
+      // One toggle per press, however long it is held; the panel reacts from the next pass.
+      if (!primeiraVezNaPressao()) return;
       *contadorAnimacao = (*contadorAnimacao <= 0) ? 1 : 0;
       *contador = 0;
       return;
@@ -72,26 +68,15 @@ void desenhaMenu(int* contadorAnimacao, Config* cfg, Partida* partida, int* cont
   for (const BotaoMenu& b : kBotoes) {
     const bool quente = naZona(b.x0, b.y0, b.x1, b.y1);
     textprintf_ex(buffer, font, b.textoX, b.textoY, quente ? preto : branco, -1, "%s", b.texto);
-    if (quente && botaoEsquerdo()) aciona(b.acao, contadorAnimacao, partida, contador);
+    if (apertaZona(b.x0, b.y0, b.x1, b.y1)) aciona(b.acao, contadorAnimacao, partida, contador);
   }
   desenhaSprite(buffer, imagem(IMG_TITULO), 0, 0);
 }
 
 }  // namespace
 
-bool trocaDeTela() {
-  if (pressaoPresa) return false;
-  pressaoPresa = true;
-  return true;
-}
-
-void observaPressao() {
-  if (!botaoEsquerdo()) pressaoPresa = false;
-}
-
 void menu(int* contadorAnimacao, Config* cfg, Partida* partida, int* contador, Torneio* torneio, int semente,
           Computador* computador) {
-  observaPressao();
   if (partida->modoTorneio != 1 && partida->mostrarCreditos != 1 && partida->mostrarConfiguracoes != 1)
     desenhaMenu(contadorAnimacao, cfg, partida, contador);
   // The flags as the menu left them: a screen opened just now is drawn over the menu at once.

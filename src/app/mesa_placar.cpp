@@ -8,6 +8,7 @@
 #include "cartas_desenho.h"
 #include "mesa_interno.h"
 #include "plataforma.h"
+#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
 
@@ -29,6 +30,7 @@ void painelNaTela(int y) { draw_sprite(screen, imagem(IMG_PAINEL_MENSAGEM), 290,
 void avisoTrucoNaMaoDe10(Jogo* j) {
   const int w = larguraTela(), h = alturaTela();
   while (j->fimDeMao != 1 && !sinalRecebido) {
+    observaPressao();  // a pass of its own: the press that called TRUCO began elsewhere
     rectfill(buffer, 0, 0, w, h, corMesaMais(0, 0, 0));
     const int listra = corMesaMais(5, 5, 5);
     for (int y = 1; y < h; y += 10) line(buffer, 0, y, w, y, listra);
@@ -37,7 +39,7 @@ void avisoTrucoNaMaoDe10(Jogo* j) {
     textprintf_ex(buffer, calibri, 350, 320, branco(), -1, "4 PONTOS PARA O COMPUTADOR.");
     const bool sobreOk = naZona(370, 340, 522, 361);
     textprintf_ex(buffer, font, 450, 348, sobreOk ? corMesaMais(20, 20, 20) : branco(), -1, "OK");
-    if (sobreOk && botaoEsquerdo()) j->fimDeMao = 1;
+    if (sobreOk && apertaZona(370, 340, 522, 361)) j->fimDeMao = 1;
     desenhaSprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
     blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);
     plataforma.espera(t);
@@ -69,6 +71,7 @@ void telaFimDeTorneio(Jogo* j, bool campeao) {
   Partida& p = j->partida;
   Torneio& tor = j->torneio;
   while (tor.estado == TORNEIO_FINAL && !sinalRecebido) {
+    observaPressao();  // a pass of its own, so that a press here is not taken for a new one after it
     desenhaCartas(j->baralho);
     desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);
     if (campeao) {

@@ -50,9 +50,10 @@ inline int alturaTela() { return screen->h; }
 inline bool botaoEsquerdo() { return (mouse_b & 1) != 0; }
 inline bool botaoDireito() { return (mouse_b & 2) != 0; }
 // Hot zone with exclusive left/top and inclusive right/bottom edges: x0 < x <= x1, y0 < y <= y1.
-inline bool naZona(int x0, int y0, int x1, int y1) {
-  return x0 < mouse_x && mouse_x <= x1 && y0 < mouse_y && mouse_y <= y1;
+inline bool dentroDaZona(int x, int y, int x0, int y0, int x1, int y1) {
+  return x0 < x && x <= x1 && y0 < y && y <= y1;
 }
+inline bool naZona(int x0, int y0, int x1, int y1) { return dentroDaZona(mouse_x, mouse_y, x0, y0, x1, y1); }
 inline int corMesaMais(int r, int g, int b) { return makecol(corMesa[0] + r, corMesa[1] + g, corMesa[2] + b); }
 
 // Starts the library, opens the 800x600 window and loads everything (with its progress texts).

@@ -4,8 +4,8 @@
 
 #include "TADtorneio.h"
 #include "computador.h"
-#include "menu.h"
 #include "plataforma.h"
+#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
 
@@ -37,10 +37,12 @@ constexpr Chave kChaves[2] = {
     {490, 90, 754, 234, {500, 650}, "Chave 2", 600},
 };
 
+// Draws the text, black while hovered, and tells whether the button is pressed: its press began
+// inside its hot zone.
 bool botao(const char* texto, int x, int y, int x0, int y0, int x1, int y1) {
   const bool quente = naZona(x0, y0, x1, y1);
   textprintf_ex(buffer, font, x, y, quente ? makecol(0, 0, 0) : makecol(255, 255, 255), -1, "%s", texto);
-  return quente && botaoEsquerdo();
+  return quente && apertaZona(x0, y0, x1, y1);
 }
 
 void desenhaQuadro(int x0, int y0, int x1, int y1) { rect(buffer, x0, y0, x1, y1, makecol(255, 255, 255)); }

@@ -627,9 +627,15 @@ bool Politica::naEspera(const Jogo& j, int) {
   if (p.truco == PEDIDO_PELO_JOGADOR && ladoNoDez(p) && j.fimDeMao != 1) {
     if (turnosModal_ == 0) turnosParaSair_ = sorteia(1, 6);
     if (++turnosModal_ >= turnosParaSair_) {
-      acoes_.okAvisos++;
       mouse_x = kOkAviso.x;
       mouse_y = kOkAviso.y;
+      // OK answers only a press that began on it: a press still held (the one that called TRUCO,
+      // or one beside OK) is released for a turn first.
+      if (mouse_b & 1) {
+        mouse_b = 0;
+        return true;
+      }
+      acoes_.okAvisos++;
       mouse_b = 1;
       soltar_ = true;
     } else {

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <ostream>
 
-#include "menu.h"
+#include "pressao.h"
 #include "recursos.h"
 
 GravadorPlataforma* GravadorPlataforma::atual = nullptr;
@@ -33,9 +33,17 @@ void soltaEntrada(int x, int y) {
 }
 
 void apertaEsquerdo(int x, int y) {
+  mouse_b = 0;
+  observaPressao();
   mouse_x = x;
   mouse_y = y;
   mouse_b = 1;
+  observaPressao();  // the game has seen the new press begin here
+}
+
+void arrastaPara(int x, int y) {
+  mouse_x = x;
+  mouse_y = y;
 }
 
 namespace {

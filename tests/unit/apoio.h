@@ -15,7 +15,11 @@ void carregaRecursosTeste();
 // Releases every mouse button and key and puts the pointer at (x, y); the front end sees the
 // release, so no press stays latched.
 void soltaEntrada(int x = 0, int y = 0);
+// A fresh press of the left button at (x, y): released first, then pressed there, both seen by
+// the game, as by the looks at the top of two passes.
 void apertaEsquerdo(int x, int y);
+// Moves the pointer with the buttons as they are: a held press slides to (x, y).
+void arrastaPara(int x, int y);
 
 // A sample started through the platform table.
 struct SomTocado {

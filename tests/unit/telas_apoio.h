@@ -6,6 +6,7 @@
 
 #include "apoio.h"
 #include "menu.h"
+#include "pressao.h"
 #include "recursos.h"
 
 // Every pixel that `texto` sets when drawn in `fonte` at (x, y) has colour `cor` in `bmp`.

@@ -81,24 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         // right arrow 610..641 x 420..451
         CasoSeta{611, 421, 3, 11, 1, 1}, CasoSeta{641, 451, 1, 11, 2, 1}, CasoSeta{620, 430, 2, 11, 3, 1},
         CasoSeta{610, 430, 2, 11, 2, 12}, CasoSeta{642, 430, 2, 11, 2, 12},
-        // a step within 10 passes of the last one does nothing
-        CasoSeta{500, 430, 2, 10, 2, 11}, CasoSeta{620, 430, 2, 10, 2, 11},
+        // a new press steps at once, however soon after the last step
+        CasoSeta{500, 430, 2, 0, 1, 1}, CasoSeta{620, 430, 2, 0, 3, 1},
         // the counter stops growing above 10000
         CasoSeta{5, 5, 2, 9999, 2, 10000}, CasoSeta{5, 5, 2, 10000, 2, 11}));
-
-TEST_F(Adversario, SetaSeguradaAndaUmaVezACadaOnzePassos) {
-  painelCheio(1, 11);
-  apertaEsquerdo(620, 430);
-  std::vector<int> escolhas;
-  for (int p = 0; p < 23; p++) {
-    escolheAdversario(&largura, &cfg);
-    escolhas.push_back(cfg.adversario);
-  }
-  std::vector<int> esperadas(23, 2);
-  for (int p = 11; p < 22; p++) esperadas[p] = 3;
-  esperadas[22] = 1;
-  EXPECT_EQ(escolhas, esperadas);
-}
 
 TEST_F(Adversario, ControlesNaoRespondemEnquantoOPainelCresce) {
   largura = 501;

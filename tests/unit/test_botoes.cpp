@@ -47,9 +47,11 @@ TEST_P(LinhaDePedidos, RotuloECorPorEstadoEEfeitoDaPressao) {
   j.partida.rodada = caso.rodada;
   j.partida.trucosPedidos[0] = 2;
   j.contador = caso.contador;
-  mouse_x = caso.naLinha ? 100 : 300;
-  mouse_y = caso.naLinha ? H - 140 : 300;
-  mouse_b = caso.esquerdo ? 1 : 0;
+  const int x = caso.naLinha ? 100 : 300, y = caso.naLinha ? H - 140 : 300;
+  if (caso.esquerdo)
+    apertaEsquerdo(x, y);
+  else
+    soltaEntrada(x, y);
   chama();
   if (!caso.rotulos[0].texto) {
     EXPECT_TRUE(linhaVazia());
@@ -146,9 +148,7 @@ TEST_F(BotoesDaPartida, CorrerNaoEsperaOContadorMasPrecisaDaMaoDistribuida) {
     j.partida.rodada = caso.rodada;
     j.partida.vez = caso.vez;
     j.contador = 0;
-    mouse_x = caso.x;
-    mouse_y = caso.y;
-    mouse_b = 1;
+    apertaEsquerdo(caso.x, caso.y);
     chama();
     EXPECT_TRUE(textoNaCor(buffer, font, 65, H - 114, "CORRER", caso.rotuloBranco ? BRANCO : PRETO));
     EXPECT_EQ(j.partida.jogadorCorreu, caso.correu) << caso.x << "," << caso.y;
@@ -178,9 +178,7 @@ TEST_F(BotoesDaPartida, MenuRespondeDaPosicaoDoRotuloEZeraOTorneio) {
     j.config.iniciar = 1;
     j.contadorAnimacao = 2;
     j.contador = caso.contador;
-    mouse_x = caso.x;
-    mouse_y = caso.y;
-    mouse_b = 1;
+    apertaEsquerdo(caso.x, caso.y);
     chama();
     EXPECT_TRUE(textoNaCor(buffer, font, 70, H - 54, "MENU", caso.naZona ? BRANCO : PRETO));
     EXPECT_EQ(j.jogando, caso.saiu ? 0 : 1) << caso.x << "," << caso.y;
@@ -197,19 +195,22 @@ TEST_F(BotoesDaPartida, MenuRespondeDaPosicaoDoRotuloEZeraOTorneio) {
 TEST_F(BotoesDaPartida, RegrasAlternaOPainelEFecharPorEleGuardaARolagem) {
   j.contador = 12;
   j.partida.rolagemRegras = 300;
-  mouse_x = 100;
-  mouse_y = H - 80;
-  mouse_b = 1;
+  apertaEsquerdo(100, H - 80);
   chama();
   EXPECT_EQ(j.partida.mostrarRegras, 1);
   EXPECT_TRUE(textoNaCor(buffer, font, 65, H - 84, "REGRAS", BRANCO));
   chama();  // held: the press edge keeps it from toggling again
   EXPECT_EQ(j.partida.mostrarRegras, 1);
   j.contador = 12;
+  chama();  // and so does the press itself, whatever contador says
+  EXPECT_EQ(j.partida.mostrarRegras, 1);
+  apertaEsquerdo(100, H - 80);
+  j.contador = 12;
   chama();
   EXPECT_EQ(j.partida.mostrarRegras, 0);
   EXPECT_EQ(j.partida.rolagemRegras, 300);
   // While the hand is over the button is dead.
+  apertaEsquerdo(100, H - 80);
   j.contador = 12;
   j.fimDeMao = 1;
   chama();
@@ -230,9 +231,7 @@ TEST_F(BotoesDaPartida, PainelDeRegrasMostraAPaginaPelaRolagem) {
 TEST_F(BotoesDaPartida, SetasRolamDeCincoEmCincoEntreCincoEOitocentosECinco) {
   j.partida.mostrarRegras = 1;
   j.partida.rolagemRegras = 0;
-  mouse_x = 630;
-  mouse_y = 571;
-  mouse_b = 1;
+  apertaEsquerdo(630, 571);
   std::vector<int> visto;
   for (int n = 0; n < 170; n++) {
     chama();
@@ -242,7 +241,7 @@ TEST_F(BotoesDaPartida, SetasRolamDeCincoEmCincoEntreCincoEOitocentosECinco) {
   EXPECT_EQ(visto[159], 800);
   EXPECT_EQ(visto[160], 805);
   EXPECT_EQ(visto[169], 805);
-  mouse_y = 51;
+  apertaEsquerdo(630, 51);
   visto.clear();
   for (int n = 0; n < 170; n++) {
     chama();
@@ -255,10 +254,47 @@ TEST_F(BotoesDaPartida, SetasRolamDeCincoEmCincoEntreCincoEOitocentosECinco) {
   const int fora[][2] = {{610, 60}, {647, 60}, {630, 50}, {630, 102}, {630, 520}, {630, 572}};
   for (const auto& p : fora) {
     j.partida.rolagemRegras = 400;
-    mouse_x = p[0];
-    mouse_y = p[1];
+    apertaEsquerdo(p[0], p[1]);
     chama();
     EXPECT_EQ(j.partida.rolagemRegras, 400) << p[0] << "," << p[1];
+  }
+}
+
+// A press begun on the felt and slid onto a button does nothing there, even with contador above
+// 10; a fresh press on the button acts.
+TEST_F(BotoesDaPartida, PressaoQueComecouNoFeltroNaoAgeNosBotoes) {
+  struct Caso {
+    const char* nome;
+    int x, y;
+    int mostrarRegras, rolagemRegras;
+  };
+  const Caso casos[] = {
+      {"pedir truco", 100, H - 140, 0, 0}, {"correr", 100, H - 110, 0, 0}, {"regras", 100, H - 80, 0, 0},
+      {"menu", 160, H - 50, 0, 0},         {"fechar regras", 700, 40, 1, 400}, {"rolar para baixo", 630, 560, 1, 400},
+      {"rolar para cima", 630, 60, 1, 400},
+  };
+  const auto estado = [this] {
+    const Partida& p = j.partida;
+    return std::vector<int>{p.truco, p.jogadorCorreu, j.fimDeMao, p.mostrarRegras, p.rolagemRegras, j.jogando};
+  };
+  for (const Caso& caso : casos) {
+    prepara();
+    j.partida.rodada = 0;
+    j.partida.vez = LADO_JOGADOR;
+    j.partida.mostrarRegras = caso.mostrarRegras;
+    j.partida.rolagemRegras = caso.rolagemRegras;
+    const std::vector<int> antes = estado();
+    apertaEsquerdo(400, 300);
+    arrastaPara(caso.x, caso.y);
+    for (int n = 0; n < 3; n++) {
+      j.contador = 12;
+      chama();
+    }
+    EXPECT_EQ(estado(), antes) << caso.nome;
+    apertaEsquerdo(caso.x, caso.y);
+    j.contador = 12;
+    chama();
+    EXPECT_NE(estado(), antes) << caso.nome;
   }
 }
 
@@ -271,9 +307,7 @@ TEST_F(BotoesDaPartida, IconeFecharFechaEZeraARolagem) {
   for (const Caso& caso : casos) {
     j.partida.mostrarRegras = 1;
     j.partida.rolagemRegras = 400;
-    mouse_x = caso.x;
-    mouse_y = caso.y;
-    mouse_b = 1;
+    apertaEsquerdo(caso.x, caso.y);
     chama();
     EXPECT_EQ(j.partida.mostrarRegras, caso.aberto) << caso.x << "," << caso.y;
     EXPECT_EQ(j.partida.rolagemRegras, caso.aberto ? 400 : 0);

@@ -25,6 +25,7 @@ class Configuracoes : public TelaTeste {
   }
   void passa(int vezes = 1) {
     for (int i = 0; i < vezes; i++) {
+      observaPressao();  // as the top of the main loop's pass does
       configuracoes(&partida, &cfg, &contador);
       contador++;  // as the main loop's tail does
     }
@@ -71,11 +72,10 @@ TEST_P(Linhas, AbreDesliza16PassosMostraControlesNo17EFecha) {
   passa();
   EXPECT_EQ(cfg.larguraBarra, 320);
   EXPECT_EQ(efeitos(c), 1);
-  // Too soon for the label; once contador passes 20 the same label closes the row.
+  // A new press on the same label closes the row at once, whatever contador says, and sets it
+  // back to 0.
   apertaEsquerdo(c.rotuloX, c.rotuloY);
-  contador = 20;
-  passa();
-  EXPECT_EQ(cfg.opcaoAberta, c.opcao);
+  contador = 2;
   passa();
   EXPECT_EQ(cfg.opcaoAberta, OPCAO_NENHUMA);
   EXPECT_EQ(contador, 1);
@@ -138,11 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoSimNao{2, 300, 210, &Config::telaCheia, 0, 0, {}},
                     CasoSimNao{1, 380, 240, &Config::vozesAtivas, 1, 1, {}}));
 
-TEST_F(Configuracoes, SimSeguradoTrocaOModoEmTodoPasso) {
+TEST_F(Configuracoes, SimTrocaOModoUmaVezPorPressao) {
   linhaPronta(OPCAO_TELA_CHEIA);
   apertaEsquerdo(300, 210);
-  passa(3);
-  EXPECT_EQ(gravador.modos, (std::vector<int>{1, 1, 1}));
+  passa(30);
+  EXPECT_EQ(gravador.modos, (std::vector<int>{1}));
+  apertaEsquerdo(300, 210);  // every press switches again, also to the mode already set
+  passa();
+  EXPECT_EQ(gravador.modos, (std::vector<int>{1, 1}));
 }
 
 struct CasoMarcador {
@@ -197,9 +200,10 @@ TEST_P(Atraso, MaisSemLimiteMenosAteDois) {
 
 INSTANTIATE_TEST_SUITE_P(
     Botoes, Atraso,
-    testing::Values(CasoAtraso{411, 261, 15, 3, 18}, CasoAtraso{444, 275, 1000, 1, 1001},
+    testing::Values(CasoAtraso{411, 261, 15, 3, 16}, CasoAtraso{444, 275, 1000, 1, 1001},
                     CasoAtraso{410, 270, 15, 1, 15}, CasoAtraso{445, 270, 15, 1, 15},
-                    CasoAtraso{461, 261, 5, 5, 2}, CasoAtraso{499, 275, 2, 1, 2}, CasoAtraso{480, 270, 1, 1, 1},
+                    CasoAtraso{461, 261, 5, 5, 4}, CasoAtraso{461, 261, 3, 1, 2}, CasoAtraso{499, 275, 2, 1, 2},
+                    CasoAtraso{480, 270, 1, 1, 1},
                     CasoAtraso{460, 270, 15, 1, 15}, CasoAtraso{480, 276, 15, 1, 15}));
 
 TEST_F(Configuracoes, OkGravaOArquivoSemEncurtarEFechaATela) {

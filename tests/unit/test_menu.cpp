@@ -64,24 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoZona{373, 410, NADA}, CasoZona{260, 422, NADA}, CasoZona{201, 441, CONFIGURACOES},
                     CasoZona{332, 461, CONFIGURACOES}, CasoZona{200, 450, NADA}, CasoZona{260, 462, NADA}));
 
-TEST_F(Menu, AmistosoSoAlternaComContadorAcimaDeDez) {
-  j.contador = 10;
-  apertaEsquerdo(250, 490);
-  umMenu();
-  EXPECT_EQ(j.contadorAnimacao, 0);
-  EXPECT_EQ(j.contador, 10);
-}
-
-TEST_F(Menu, AmistosoSeguradoAbreEFechaACadaOnzePassos) {
-  apertaEsquerdo(250, 490);
-  std::vector<int> trocas;
-  bool aberto = false;
-  for (int p = 1; p <= 25; p++) {
-    passo(&j);
-    if ((j.contadorAnimacao > 0) != aberto) trocas.push_back(p);
-    aberto = j.contadorAnimacao > 0;
+TEST_F(Menu, AmistosoAlternaACadaPressaoNovaEZeraOContador) {
+  for (int aberto : {1, 0, 1}) {
+    j.contador = 1;  // just after the last toggle
+    apertaEsquerdo(250, 490);
+    umMenu();
+    EXPECT_EQ(j.contadorAnimacao > 0, aberto == 1);
+    EXPECT_EQ(j.contador, 0);
   }
-  EXPECT_EQ(trocas, (std::vector<int>{1, 12, 23}));
 }
 
 TEST_F(Menu, PainelAbertoDesenhaABarraEDeixaTextosETituloPorCima) {
@@ -211,7 +201,7 @@ TEST_F(Menu, PressaoQueAbriuUmaTelaNaoAgeNelaMasOsBotoesDaTelaSim) {
   apertaEsquerdo(250, 370);
   passo(&j);
   ASSERT_EQ(j.partida.mostrarCreditos, 1);
-  apertaEsquerdo(350, 540);
+  arrastaPara(350, 540);
   passo(&j);
   EXPECT_EQ(j.partida.mostrarCreditos, 1);
   solta(350, 540);

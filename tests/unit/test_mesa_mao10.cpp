@@ -240,6 +240,44 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoPenalidade{"so o computador no 10", 4, 10, MAO10_COMPUTADOR_JOGA, 0, 2, {0, 0}, 1},
                     CasoPenalidade{"os dois no 10", 10, 10, MAO10_AMBOS, 30, 1, {0, 0}, 1}));
 
+// A press begun on the felt and slid onto an answer does not answer; a fresh press there does.
+TEST_F(MesaMaoDe10, RespostaSoParaPressaoQueComecouNela) {
+  for (auto [x, y] : {std::pair{420, 345}, std::pair{500, 345}}) {
+    prepara();
+    mao(10, 6, LADO_COMPUTADOR);
+    j.partida.contadorPausa = 30;
+    apertaEsquerdo(700, 300);
+    arrastaPara(x, y);
+    passa(3);
+    EXPECT_EQ(j.partida.maoDe10, MAO10_INDEFINIDA) << x;
+    EXPECT_EQ(j.fimDeMao, 0) << x;
+    apertaEsquerdo(x, y);
+    passa();
+    EXPECT_TRUE(j.partida.maoDe10 == MAO10_JOGADOR_JOGA || j.fimDeMao == 1) << x;
+  }
+}
+
+// The press on PEDIR TRUCO that opened the notice, slid onto its OK, does not close it; the
+// next press on OK does.
+TEST_F(MesaMaoDe10, OkDoAvisoNaoAceitaAPressaoQueTrucou) {
+  mao(10, 6, LADO_JOGADOR);
+  j.partida.maoDe10 = MAO10_JOGADOR_JOGA;
+  static int voltas;
+  voltas = 0;
+  gravador.aoEsperar = [](GravadorPlataforma&) {
+    switch (++voltas) {
+      case 1: arrastaPara(450, 350); break;
+      case 4: apertaEsquerdo(450, 350); break;
+      case 5: soltaEntrada(); break;
+    }
+  };
+  apertaEsquerdo(100, H - 140);  // PEDIR TRUCO
+  passa();
+  gravador.aoEsperar = nullptr;
+  EXPECT_EQ(voltas, 6);  // five turns of the notice, then the pass's own wait
+  EXPECT_EQ(j.fimDeMao, 1);
+}
+
 // The notice waits for its OK alone, but a signal to end the game gets the game out of it: the
 // pass completes and the main loop stops.
 TEST_F(MesaMaoDe10, SinalParaTerminarSaiDoAvisoSemOk) {

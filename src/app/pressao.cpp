@@ -1,0 +1,81 @@
+#include "pressao.h"
+
+#include "plataforma.h"
+#include "recursos.h"
+
+namespace {
+
+bool soltoVisto = false;  // the button has been seen up at least once
+bool segurada = false;    // a press is held, as the last look found it
+bool temInicio = false;   // ... and it began after the first release, at (inicioX, inicioY)
+int inicioX = 0, inicioY = 0;
+bool usada = false;       // a toggle has acted on this press
+int passos = 0;           // stepper steps taken in this press
+long inicioMs = 0, agoraMs = 0, proximoMs = 0;
+
+// Set by a press that changed the screen; cleared by the first look with the left button up.
+bool pressaoPresa = true;
+
+}  // namespace
+
+void observaPressao() {
+  if (!botaoEsquerdo()) {
+    soltoVisto = true;
+    segurada = false;
+    temInicio = false;
+    pressaoPresa = false;
+    return;
+  }
+  agoraMs = plataforma.relogio();
+  if (segurada) return;
+  segurada = true;
+  temInicio = soltoVisto;
+  inicioX = mouse_x;
+  inicioY = mouse_y;
+  usada = false;
+  passos = 0;
+  inicioMs = agoraMs;
+}
+
+bool inicioDaPressao(int* x, int* y) {
+  if (!segurada || !temInicio) return false;
+  *x = inicioX;
+  *y = inicioY;
+  return true;
+}
+
+bool comecouNaZona(int x0, int y0, int x1, int y1) {
+  int x, y;
+  return inicioDaPressao(&x, &y) && dentroDaZona(x, y, x0, y0, x1, y1);
+}
+
+bool apertaZona(int x0, int y0, int x1, int y1) {
+  return naZona(x0, y0, x1, y1) && botaoEsquerdo() && comecouNaZona(x0, y0, x1, y1);
+}
+
+bool trocaDeTela() {
+  if (pressaoPresa) return false;
+  pressaoPresa = true;
+  return true;
+}
+
+bool primeiraVezNaPressao() {
+  if (!segurada || usada) return false;
+  usada = true;
+  return true;
+}
+
+bool passoDoRepetidor() {
+  if (!segurada) return false;
+  if (passos == 0) {
+    proximoMs = inicioMs + ATRASO_REPETICAO_MS;
+  } else {
+    if (agoraMs < proximoMs) return false;
+    // A steady pace; after a gap (slow passes, the pointer off the button) it restarts from now
+    // instead of catching up.
+    proximoMs += INTERVALO_REPETICAO_MS;
+    if (proximoMs <= agoraMs) proximoMs = agoraMs + INTERVALO_REPETICAO_MS;
+  }
+  passos++;
+  return true;
+}
