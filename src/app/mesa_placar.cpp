@@ -28,7 +28,7 @@ void painelNaTela(int y) { draw_sprite(screen, imagem(IMG_PAINEL_MENSAGEM), 290,
 // The notice of the human's TRUCO in a hand of 10; only its OK leaves it.
 void avisoTrucoNaMaoDe10(Jogo* j) {
   const int w = larguraTela(), h = alturaTela();
-  while (j->fimDeMao != 1 && !sinalRecebido) {
+  while (j->fimDeMao != 1 && !fimPedido()) {
     rectfill(buffer, 0, 0, w, h, corMesaMais(0, 0, 0));
     const int listra = corMesaMais(5, 5, 5);
     for (int y = 1; y < h; y += 10) line(buffer, 0, y, w, y, listra);
@@ -68,7 +68,7 @@ void valorEPenalidadeMaoDe10(Jogo* j) {
 void telaFimDeTorneio(Jogo* j, bool campeao) {
   Partida& p = j->partida;
   Torneio& tor = j->torneio;
-  while (tor.estado == TORNEIO_FINAL && !sinalRecebido) {
+  while (tor.estado == TORNEIO_FINAL && !fimPedido()) {
     desenhaCartas(j->baralho);
     desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);
     if (campeao) {
