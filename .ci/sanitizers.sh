@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The unit suite and a bounded long play under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with LeakSanitizer (part of ASan on Linux) checking every process at its exit, and the game
-# itself, built the same way, started on damaged asset files and under signals in a window (Xvfb). Any report
+# itself, built the same way, started on damaged asset files, under signals, with its display
+# killed and with a web link opener that never returns, in a window (Xvfb). Any report
 # fails the run: UBSan halts on its first finding, ASan and LSan end the process with an error
 # code (so a damaged-file start that reports anything does not end with the expected code 1).
 #
@@ -36,3 +37,9 @@ bash "$raiz/tests/janela/teste_arquivos_ruins.sh" "$dir/jogo" "$dir/janela"
 # still held when main returns; that is not a leak of the run, so leaks are not checked here
 # (the unit suite, the long play and the window test of memory over 20 matches look for them).
 ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_sinais.sh" "$dir/jogo" "$dir/janela"
+# The display killed while the files load, in the calibration and in matches: the one line and
+# exit code 1 every time, no report from a thread racing the end (the process ends at once, so
+# there is no exit for the leak check to run at).
+bash "$raiz/tests/janela/teste_tela_perdida.sh" "$dir/jogo" "$dir/janela"
+# The web link with an opener that stays: ESC and the signals still end the game at once.
+ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_link.sh" "$dir/jogo" "$dir/janela"

@@ -32,7 +32,12 @@ void fechaArquivoConfig(std::FILE* conf, bool gravou) {
   if (!gravou || !fechou) plataforma.avisa("Erro ao gravar conf.tvm");
 }
 
-int carrega(Config* cfg) {
+namespace {
+
+// With `leArquivo`, each pass first looks for the stored settings and stops on them; without,
+// the passes calibrate from blank values as if the file held none. Either way the file is
+// written only once, when the 5 seconds are over: a calibration cut short leaves it as it was.
+int carregaOuCalibra(Config* cfg, bool leArquivo) {
   const int cinza = makecol(213, 213, 213);
   t = 15;
   int quadros = 0;
@@ -41,10 +46,10 @@ int carrega(Config* cfg) {
   long inicio = plataforma.relogio();
   bool pronto = false;
   bool gravou = true;
-  // A signal to end the game cuts the calibration short and leaves the file untouched.
-  while (!pronto && !sinalRecebido) {
+  // A signal or the close button cuts the calibration short and leaves the file untouched.
+  while (!pronto && !fimPedido()) {
     rectfill(buffer, 0, 0, larguraTela(), alturaTela(), cinza);
-    const LeituraConfig lido = leConfig(conf, &t, cfg);
+    const LeituraConfig lido = leArquivo ? leConfig(conf, &t, cfg) : LeituraConfig{0, 0};
     if (lido.achou) {
       if (lido.trocaModo) plataforma.trocaModo(cfg->telaCheia);
       pronto = true;
@@ -76,3 +81,9 @@ int carrega(Config* cfg) {
   fechaArquivoConfig(conf, gravou);
   return t;
 }
+
+}  // namespace
+
+int carrega(Config* cfg) { return carregaOuCalibra(cfg, true); }
+
+int recalibra(Config* cfg) { return carregaOuCalibra(cfg, false); }

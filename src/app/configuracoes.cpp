@@ -55,13 +55,9 @@ void escolheTela(Config* cfg, int valor) {
 
 void escolheVozes(Config* cfg, int valor) { cfg->vozesAtivas = valor; }
 
-void calibraDeNovo(Config* cfg) {
-  // Blanked, the file no longer begins with the delay key, so carrega calibrates and stores.
-  // Should the blanking fail, the file still holds the old delay and carrega reads it back.
-  std::FILE* conf = abreArquivoConfig();
-  fechaArquivoConfig(conf, escreveBranco(conf));
-  carrega(cfg);
-}
+// The file keeps the old settings until the new delay replaces them at the end, so a
+// calibration that is cut short (a signal, the close button, a lost display) loses nothing.
+void calibraDeNovo(Config* cfg) { recalibra(cfg); }
 
 void linhaVelocidade(Config* cfg) {
   // One step per press, then the steady repeat while held.

@@ -55,7 +55,7 @@ void iniciaJogo(Jogo* j, int sementeInicial) {
   std::memset(&j->computador, 0, sizeof j->computador);
 }
 
-bool continuaLaco(const Jogo* j) { return !key[KEY_ESC] && j->sair == 0 && !sinalRecebido; }
+bool continuaLaco(const Jogo* j) { return !key[KEY_ESC] && j->sair == 0 && !fimPedido(); }
 
 void quadroFrente(Jogo* j) {
   if (j->etapa == ABERTURA_CARREGAR) {

@@ -7,6 +7,7 @@
 #include "sinais.h"
 
 int main() {
+  abreDescritoresPadrao();
   init();
   Jogo jogo;  // every record of the run lives here, for the whole run
   iniciaJogo(&jogo, static_cast<int>(std::time(nullptr)));

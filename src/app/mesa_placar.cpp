@@ -29,7 +29,7 @@ void painelNaTela(int y) { draw_sprite(screen, imagem(IMG_PAINEL_MENSAGEM), 290,
 // The notice of the human's TRUCO in a hand of 10; only its OK leaves it.
 void avisoTrucoNaMaoDe10(Jogo* j) {
   const int w = larguraTela(), h = alturaTela();
-  while (j->fimDeMao != 1 && !sinalRecebido) {
+  while (j->fimDeMao != 1 && !fimPedido()) {
     observaPressao();  // a pass of its own: the press that called TRUCO began elsewhere
     rectfill(buffer, 0, 0, w, h, corMesaMais(0, 0, 0));
     const int listra = corMesaMais(5, 5, 5);
@@ -70,7 +70,7 @@ void valorEPenalidadeMaoDe10(Jogo* j) {
 void telaFimDeTorneio(Jogo* j, bool campeao) {
   Partida& p = j->partida;
   Torneio& tor = j->torneio;
-  while (tor.estado == TORNEIO_FINAL && !sinalRecebido) {
+  while (tor.estado == TORNEIO_FINAL && !fimPedido()) {
     observaPressao();  // a pass of its own, so that a press here is not taken for a new one after it
     desenhaCartas(j->baralho);
     desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 270);

@@ -81,6 +81,9 @@ void carregaRecursos() {
 
 void init() {
   lembraSinaisIgnorados();
+  // In place before the library opens the display, so that no moment is left uncovered (the
+  // library never sets a handler of its own).
+  instalaPerdaDaTela();
   // Without a display (or any other way to start) the library cannot work, and every call after
   // this one would crash.
   if (allegro_init() != 0) {
@@ -98,6 +101,7 @@ void init() {
   if (profundidade == 0) profundidade = 32;
   set_color_depth(profundidade);
   if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0) mostraErroESai(allegro_error, -1);
+  instalaBotaoFechar();
   install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
   install_timer();
   install_keyboard();
@@ -107,6 +111,7 @@ void init() {
 }
 
 void deinit() {
+  recolheFilhos();
   esqueceSprites();
   unload_datafile(video);
   video = nullptr;

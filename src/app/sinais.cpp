@@ -1,5 +1,10 @@
 #include "sinais.h"
 
+#include <allegro.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 
 #include "plataforma.h"
@@ -10,6 +15,9 @@ constexpr int kSinais[] = {SIGINT, SIGTERM, SIGHUP};
 bool ignorado[sizeof kSinais / sizeof kSinais[0]];
 
 extern "C" void anotaSinal(int sinal) { sinalRecebido = sinal; }
+
+// Runs on the library's input thread: only the flag, the game's loops do the rest.
+void anotaFechamento() { fechamentoPedido = 1; }
 
 }  // namespace
 
@@ -27,6 +35,20 @@ void instalaSinais() {
     sigemptyset(&acao.sa_mask);
     acao.sa_flags = 0;  // no SA_RESTART: a wait in progress returns at once
     sigaction(kSinais[i], &acao, nullptr);
+  }
+}
+
+void instalaBotaoFechar() { set_close_button_callback(anotaFechamento); }
+
+void abreDescritoresPadrao() {
+  for (int fd = 0; fd <= 2; fd++) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lower numbers are open by now, so the new descriptor takes this one.
+    const int novo = open("/dev/null", O_RDWR);
+    if (novo >= 0 && novo != fd) {
+      dup2(novo, fd);
+      close(novo);
+    }
   }
 }
 

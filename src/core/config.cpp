@@ -87,9 +87,3 @@ bool escreveConfiguracao(std::FILE* f, int t, int telaCheia, int vozesAtivas) {
                               CONF_TELA_CHEIA, telaCheia, CONF_VOZES, vozesAtivas);
   return n < static_cast<int>(sizeof texto) && escreveTudo(f, texto, n);
 }
-
-bool escreveBranco(std::FILE* f) {
-  char texto[64];
-  const int n = std::snprintf(texto, sizeof texto, "%9s\n%10s\n%11s\n", "", "", "");
-  return escreveTudo(f, texto, n);
-}

@@ -25,9 +25,7 @@ struct LeituraConfig {
 // cannot be read leave their targets as they were; the delay is kept within 0..1000.
 LeituraConfig leConfig(std::FILE* arquivo, int* t, Config* cfg);
 
-// The three writers. Each rewinds and writes from the start without shortening the file, in one
+// The two writers. Each rewinds and writes from the start without shortening the file, in one
 // piece, and says whether all of it reached the file (false on a full disk, a read-only file...).
 bool escreveCalibracao(std::FILE* arquivo, int t);
 bool escreveConfiguracao(std::FILE* arquivo, int t, int telaCheia, int vozesAtivas);
-// Three lines of blanks, so that the file no longer begins with a number.
-bool escreveBranco(std::FILE* arquivo);

@@ -17,7 +17,8 @@ struct Plataforma {
   void (*tocaVoz)(DATAFILE* vozes, int indice);
   // Sets the 800x600 graphics mode, full screen or windowed; returns 0 on success.
   int (*trocaModo)(int telaCheia);
-  // Opens an address in the user's browser and waits for the opener to return.
+  // Opens an address in the user's browser: starts the opener and returns at once, without
+  // waiting for it (an opener that has to start the browser stays until the browser quits).
   void (*abreEndereco)(const char* endereco);
   // A millisecond wall clock (its origin does not matter), for the frame-rate calibration.
   long (*relogio)();
@@ -28,9 +29,15 @@ struct Plataforma {
 extern Plataforma plataforma;
 
 // The number of the signal (SIGINT, SIGTERM or SIGHUP) that asked the game to end, 0 while none
-// did. Set from the signal handler; the main loop, the modal loops, the calibration and the
-// blocking waits end early once it is set.
+// did. Set from the signal handler.
 extern volatile std::sig_atomic_t sinalRecebido;
+// 1 once the window's close button (the window manager's close request) asked the game to end.
+// Set from the library's input thread; the game then ends as with ESC.
+extern volatile std::sig_atomic_t fechamentoPedido;
+
+// Something outside the game asked it to end (a signal or the close button): the main loop, the
+// modal loops, the calibration and the blocking waits end early once this holds.
+inline bool fimPedido() { return sinalRecebido != 0 || fechamentoPedido != 0; }
 
 // Restores the harmless defaults (nothing plays, nothing waits).
 void restauraPlataformaPadrao();

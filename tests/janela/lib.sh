@@ -24,6 +24,7 @@ falha() {
 
 inicia_xvfb() {
   local fd_arquivo=$PASTA/display
+  rm -f "$fd_arquivo"  # a test may start a new server after killing the last one
   # -noreset: the server would otherwise reset when the last game leaves, and a game started at
   # that moment could not connect.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_arquivo" 2>/dev/null &
@@ -34,6 +35,16 @@ inicia_xvfb() {
   done
   export DISPLAY=:$(head -n1 "$fd_arquivo")
 }
+
+# The X server goes away at once, as when the session ends or a remote link drops.
+derruba_xvfb() {
+  kill -KILL "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=
+}
+
+# Milliseconds on a monotonic-enough clock, for timing how fast the game ends.
+agora_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # Copies the game folder and writes its settings file (the text given, or none with --sem-conf).
 prepara_pasta() {
@@ -62,6 +73,30 @@ refaz_pasta() {  # as prepara_pasta
   rm -rf "${PASTA:?}/jogo" "${PASTA:?}/bin"
   prepara_pasta "$@"
 }
+
+# A stand-in opener for the web link that stays, as xdg-open does while the browser it started
+# runs: it records the address and its pid, then sleeps for a minute.
+abridor_lento() {
+  cat > "$PASTA/bin/xdg-open" <<'XO'
+#!/bin/sh
+echo "$*" >> "$(dirname "$0")/enderecos.txt"
+echo $$ > "$(dirname "$0")/abridor.pid"
+exec sleep 60
+XO
+}
+# A stand-in message box that stays until it is closed, as a real one waits for its OK: it
+# records its text and its pid, then sleeps for a minute.
+xmessage_que_espera() {
+  cat > "$PASTA/bin/xmessage" <<'XM'
+#!/bin/sh
+echo "$*" >> "$(dirname "$0")/mensagens.txt"
+echo $$ > "$(dirname "$0")/xmessage.pid"
+exec sleep 60
+XM
+}
+xmessage_pid() { cat "$PASTA/bin/xmessage.pid" 2>/dev/null || true; }
+
+abridor_pid() { cat "$PASTA/bin/abridor.pid" 2>/dev/null || true; }
 
 mensagens() { cat "$PASTA/bin/mensagens.txt" 2>/dev/null || true; }
 enderecos() { cat "$PASTA/bin/enderecos.txt" 2>/dev/null || true; }
@@ -152,6 +187,14 @@ inicia_ate_o_menu() {
   tecla Return
   sleep 2.5
   move 600 100
+}
+
+# From the menu into a friendly match, its first hand being dealt.
+ate_a_partida() {
+  clica 260 490 0.1   # AMISTOSO (held longer, it would toggle back after 11 passes)
+  sleep 1.5
+  clica 560 430       # INICIAR
+  move 700 300
 }
 
 # The first pointer move after the window opens can land in the wrong place: settle it.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The ways out: the exit button "sair" ends with 0 from the opening, "SAIR" in the menu ends at
-# once with 1, ESC with 0.
+# once with 1, ESC with 0, and the window's close button (the close request a window manager
+# sends) with 0 as ESC, in the menu, in a match and in the first calibration, which then stores
+# nothing.
 source "$(dirname "$0")/lib.sh" "$@"
 CONF='62 20\n63 0\n64 1\nNao modifique este arquivo'
 inicia_xvfb
@@ -23,4 +25,47 @@ clica 260 530
 espera_fim 10; codigo=$CODIGO
 [[ "$codigo" == 1 ]] || falha "SAIR terminou com $codigo"
 [[ "$(cat "$PASTA/jogo/conf.tvm")" == "$(printf '%b' "$CONF")" ]] || falha "conf.tvm mudou"
+
+# What a window manager sends when the close button is pressed: a WM_DELETE_WINDOW message.
+cat > "$PASTA/fecha.c" <<'C'
+#include <X11/Xlib.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+  Display* d = XOpenDisplay(NULL);
+  if (!d || argc != 2) return 2;
+  Window w = strtoul(argv[1], NULL, 0);
+  XEvent e = {0};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = XInternAtom(d, "WM_DELETE_WINDOW", False);
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XCloseDisplay(d);
+  return 0;
+}
+C
+cc -o "$PASTA/fecha" "$PASTA/fecha.c" -lX11 || falha "o envio do pedido de fechar nao compilou"
+
+for onde in menu partida calibracao; do
+  if [[ $onde == calibracao ]]; then refaz_pasta ""; else refaz_pasta "$CONF"; fi
+  if [[ $onde == calibracao ]]; then
+    inicia_jogo
+    wid=$(janela)
+    sleep 1
+  else
+    inicia_ate_o_menu
+    wid=$(janela)
+    [[ $onde == partida ]] && { ate_a_partida; sleep 1; }
+  fi
+  "$PASTA/fecha" "$wid"
+  espera_fim 3
+  [[ "$CODIGO" == 0 ]] || falha "fechar a janela ($onde) terminou com $CODIGO"
+  if [[ $onde == calibracao ]]; then
+    [[ ! -s "$PASTA/jogo/conf.tvm" ]] || falha "a calibracao fechada gravou conf.tvm"
+  else
+    [[ "$(cat "$PASTA/jogo/conf.tvm")" == "$(printf '%b' "$CONF")" ]] || falha "conf.tvm mudou ($onde)"
+  fi
+done
 echo ok

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The environment turned hostile: no display, a signal to end, a settings file that is a pipe
-# or a device, a disk too full to store the settings. Each ends with a clear message and its
-# exit code, or the game runs on, and the settings file keeps what it had.
+# The environment turned hostile: no display, a signal to end (also in the calibration, in a
+# recalibration and while a message box is up), a settings file that is a pipe or a device, a
+# disk too full to store the settings. Each ends with a clear message and its exit code, or the
+# game runs on, and the settings file keeps what it had.
 source "$(dirname "$0")/lib.sh" "$@"
 CONF='62 20\n63 0\n64 1\nNao modifique este arquivo'
 conf_intacto() { [[ "$(cat "$PASTA/jogo/conf.tvm")" == "$(printf '%b' "$CONF")" ]]; }
@@ -37,6 +38,47 @@ kill -s INT "$JOGO_PID"
 espera_fim 3
 [[ "$CODIGO" == 130 ]] || falha "SIGINT na calibracao terminou com $CODIGO"
 [[ ! -s "$PASTA/jogo/conf.tvm" ]] || falha "a calibracao interrompida gravou conf.tvm"
+
+# In the middle of a recalibration asked in the settings: the file byte for byte as it was, its
+# old tail behind the trailer included.
+ANTIGO='62 20\n63 0\n64 0\nNao modifique este arquivovo'
+refaz_pasta "$ANTIGO"
+cp "$PASTA/jogo/conf.tvm" "$PASTA/conf_antes"
+inicia_ate_o_menu env --default-signal=TERM
+clica 260 450 0.1   # CONFIGURACOES
+move 600 100
+clica 160 278 0.1   # Velocidade
+move 600 100
+sleep 0.9
+clica 420 318       # CALCULAR VELOCIDADE IDEAL
+move 600 100
+sleep 2
+foto recalibrando
+confere_pixel recalibrando 700 50 "213,213,213"
+kill -s TERM "$JOGO_PID"
+espera_fim 3
+[[ "$CODIGO" == 143 ]] || falha "SIGTERM na recalibracao terminou com $CODIGO"
+cmp -s "$PASTA/conf_antes" "$PASTA/jogo/conf.tvm" || falha "a recalibracao interrompida deixou '$(cat "$PASTA/jogo/conf.tvm")'"
+
+# While a message box is up (a missing sound, which ends the game once answered): the box goes
+# away with the game, whose exit code is that of the signal.
+refaz_pasta "$CONF"
+xmessage_que_espera
+rm "$PASTA/jogo/erro.wav"
+inicia_jogo env --default-signal=TERM
+for _ in $(seq 100); do [[ -n "$(xmessage_pid)" ]] && break; sleep 0.05; done
+caixa=$(xmessage_pid)
+[[ -n "$caixa" ]] || falha "a caixa de mensagem nao apareceu"
+mensagens | grep -q "Nao foi possivel carregar o arquivo erro.wav" || falha "caixa com '$(mensagens)'"
+sleep 0.5
+kill -0 "$JOGO_PID" 2>/dev/null || falha "o jogo nao esperou a caixa"
+t0=$(agora_ms)
+kill -s TERM "$JOGO_PID"
+espera_fim 3
+echo "SIGTERM com a caixa aberta: $(( $(agora_ms) - t0 )) ms"
+[[ "$CODIGO" == 143 ]] || falha "SIGTERM com a caixa aberta terminou com $CODIGO"
+! kill -0 "$caixa" 2>/dev/null || falha "a caixa de mensagem ficou na tela"
+grep -q "truco: Nao foi possivel carregar o arquivo erro.wav" "$PASTA/saida.txt" || falha "stderr: $(cat "$PASTA/saida.txt")"
 
 # Started with SIGINT ignored (in the background, under nohup): it stays ignored, the game runs on.
 refaz_pasta "$CONF"

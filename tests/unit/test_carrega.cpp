@@ -142,16 +142,25 @@ TEST_F(Carrega, CalibracaoQueNaoGravaAvisaESegue) {
   EXPECT_EQ(pasta.conteudo(), "");
 }
 
-TEST_F(Carrega, SinalParaTerminarCortaACalibracaoSemGravar) {
+// A signal or the close button cuts the first calibration short: nothing stored, nothing said.
+class CarregaInterrompida : public Carrega, public testing::WithParamInterface<volatile std::sig_atomic_t*> {
+ protected:
+  void TearDown() override { *GetParam() = 0; }
+  static inline volatile std::sig_atomic_t* bandeira = nullptr;
+};
+
+TEST_P(CarregaInterrompida, CortaACalibracaoSemGravar) {
+  bandeira = GetParam();
   PastaConfig pasta("");
   GravadorPlataforma g;
   g.passoRelogio = 25;
-  g.aoEsperar = [](GravadorPlataforma&) { sinalRecebido = SIGTERM; };
+  g.aoEsperar = [](GravadorPlataforma&) { *bandeira = bandeira == &sinalRecebido ? SIGTERM : 1; };
   carrega(&cfg);
-  sinalRecebido = 0;
   EXPECT_EQ(g.esperas.size(), 1u);
   EXPECT_EQ(pasta.conteudo(), "");
   EXPECT_TRUE(g.avisos.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pedidos, CarregaInterrompida, testing::Values(&sinalRecebido, &fechamentoPedido));
 
 }  // namespace

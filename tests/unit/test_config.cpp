@@ -81,7 +81,7 @@ TEST(LeituraConfig, NumeroAntesDoAtrasoELidoUmPorVez) {
   EXPECT_EQ(cfg.vozesAtivas, 0);
 }
 
-TEST(EscritaConfig, TextosDosTresEscritores) {
+TEST(EscritaConfig, TextosDosDoisEscritores) {
   {
     ArquivoTemp a("");
     EXPECT_TRUE(escreveCalibracao(a.f, 23));
@@ -92,22 +92,15 @@ TEST(EscritaConfig, TextosDosTresEscritores) {
     EXPECT_TRUE(escreveConfiguracao(a.f, 25, 1, 0));
     EXPECT_EQ(a.texto(), "62 25\n63 1\n64 0\nNao modifique este arquivo");
   }
-  {
-    ArquivoTemp a("");
-    EXPECT_TRUE(escreveBranco(a.f));
-    EXPECT_EQ(a.texto(), std::string(9, ' ') + "\n" + std::string(10, ' ') + "\n" + std::string(11, ' ') + "\n");
-  }
 }
 
 // A device that is always full stands for a full disk: every writer says it failed.
-TEST(EscritaConfig, DiscoCheioFazOsTresEscritoresFalharem) {
+TEST(EscritaConfig, DiscoCheioFazOsDoisEscritoresFalharem) {
   std::FILE* cheio = std::fopen("/dev/full", "r+");
   ASSERT_NE(cheio, nullptr);
   EXPECT_FALSE(escreveCalibracao(cheio, 23));
   std::clearerr(cheio);
   EXPECT_FALSE(escreveConfiguracao(cheio, 25, 1, 0));
-  std::clearerr(cheio);
-  EXPECT_FALSE(escreveBranco(cheio));
   std::fclose(cheio);
 }
 
@@ -125,16 +118,6 @@ TEST(EscritaConfig, TextoMaisCurtoDeixaOFimAntigoQueNinguemLe) {
   EXPECT_EQ(t, 9);
   EXPECT_EQ(cfg.telaCheia, 1);
   EXPECT_EQ(cfg.vozesAtivas, 0);
-}
-
-TEST(EscritaConfig, BrancoSobreArquivoAntigoFazCalibrarDeNovo) {
-  ArquivoTemp a("62 20\n63 0\n64 1\nNao modifique este arquivo");
-  escreveBranco(a.f);
-  std::rewind(a.f);
-  Config cfg{};
-  carregaConfig(&cfg);
-  int t = 15;
-  EXPECT_EQ(leConfig(a.f, &t, &cfg).achou, 0);
 }
 
 TEST(CarregaConfig, Padroes) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "config.h"
 #include "configuracoes.h"
 #include "partida.h"
+#include "plataforma.h"
 #include "telas_apoio.h"
 
 namespace {
@@ -264,8 +267,26 @@ INSTANTIATE_TEST_SUITE_P(Zonas, Fechar,
                                          CasoFecha{383, 370, 0}, CasoFecha{400, 370, 0}, CasoFecha{533, 370, 0},
                                          CasoFecha{450, 382, 0}));
 
-TEST_F(Configuracoes, CalcularApagaOArquivoERecalibraSemMudarOResto) {
-  PastaConfig pasta("62 20\n63 1\n64 0\nNao modifique este arquivo");
+// The file as it is now, read by its bare name (the test runs inside the PastaConfig folder).
+std::string conteudoAgora() {
+  std::string s;
+  if (std::FILE* f = std::fopen("conf.tvm", "rb")) {
+    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+    std::fclose(f);
+  }
+  return s;
+}
+
+const char* const kAntigo = "62 20\n63 1\n64 0\nNao modifique este arquivo";
+int esperasComArquivoMudado = 0;
+
+TEST_F(Configuracoes, CalcularRecalibraEGravaSoNoFimSemMudarOResto) {
+  PastaConfig pasta(kAntigo);
+  esperasComArquivoMudado = 0;
+  // Up to the last pass the file holds the old settings, whatever happens to the game meanwhile.
+  gravador.aoEsperar = [](GravadorPlataforma& g) {
+    if (g.esperas.size() < 201 && conteudoAgora() != kAntigo) esperasComArquivoMudado++;
+  };
   linhaPronta(OPCAO_VELOCIDADE);
   cfg.telaCheia = 1;
   cfg.vozesAtivas = 0;
@@ -276,6 +297,7 @@ TEST_F(Configuracoes, CalcularApagaOArquivoERecalibraSemMudarOResto) {
   EXPECT_EQ(t, 15);
   EXPECT_EQ(pasta.conteudo(), "62 15\n63 0\n64 1\nNao modifique este arquivo");
   EXPECT_EQ(gravador.esperas, std::vector<int>(201, 15));  // just over 5 s of calibration passes
+  EXPECT_EQ(esperasComArquivoMudado, 0);
   EXPECT_TRUE(gravador.modos.empty());
   EXPECT_EQ(cfg.telaCheia, 1);
   EXPECT_EQ(cfg.vozesAtivas, 0);
@@ -284,6 +306,45 @@ TEST_F(Configuracoes, CalcularApagaOArquivoERecalibraSemMudarOResto) {
   passa();
   EXPECT_EQ(gravador.esperas.size(), 201u);
 }
+
+// A recalibration cut short by a signal or by the close button, half-way: the file byte for byte
+// as it was, and nothing said to the player.
+struct CasoInterrompe {
+  const char* nome;
+  volatile std::sig_atomic_t* bandeira;
+  int valor;
+};
+
+class CalcularInterrompido : public Configuracoes, public testing::WithParamInterface<CasoInterrompe> {
+ protected:
+  void TearDown() override {
+    *GetParam().bandeira = 0;
+    Configuracoes::TearDown();
+  }
+  static inline CasoInterrompe caso{};
+};
+
+TEST_P(CalcularInterrompido, DeixaOArquivoComoEstava) {
+  caso = GetParam();
+  // A tail behind the trailer too, as a shorter write leaves it.
+  const std::string antigo = std::string(kAntigo) + "vo";
+  PastaConfig pasta(antigo);
+  gravador.passoRelogio = 25;
+  gravador.aoEsperar = [](GravadorPlataforma& g) {
+    if (g.esperas.size() == 100) *caso.bandeira = caso.valor;
+  };
+  linhaPronta(OPCAO_VELOCIDADE);
+  apertaEsquerdo(519, 325);
+  passa();
+  EXPECT_EQ(gravador.esperas.size(), 100u);
+  EXPECT_EQ(pasta.conteudo(), antigo);
+  EXPECT_TRUE(gravador.avisos.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pedidos, CalcularInterrompido,
+                         testing::Values(CasoInterrompe{"sinal", &sinalRecebido, SIGTERM},
+                                         CasoInterrompe{"fechar", &fechamentoPedido, 1}),
+                         [](const testing::TestParamInfo<CasoInterrompe>& i) { return std::string(i.param.nome); });
 
 TEST_F(Configuracoes, CalcularForaDaZonaNaoCalibra) {
   linhaPronta(OPCAO_VELOCIDADE);

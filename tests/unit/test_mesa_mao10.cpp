@@ -278,20 +278,28 @@ TEST_F(MesaMaoDe10, OkDoAvisoNaoAceitaAPressaoQueTrucou) {
   EXPECT_EQ(j.fimDeMao, 1);
 }
 
-// The notice waits for its OK alone, but a signal to end the game gets the game out of it: the
-// pass completes and the main loop stops.
-TEST_F(MesaMaoDe10, SinalParaTerminarSaiDoAvisoSemOk) {
+// The notice waits for its OK alone, but a signal or the close button gets the game out of it:
+// the pass completes and the main loop stops.
+class PedidoDeFim : public MesaMaoDe10, public testing::WithParamInterface<volatile std::sig_atomic_t*> {
+ protected:
+  static inline volatile std::sig_atomic_t* bandeira = nullptr;
+};
+
+TEST_P(PedidoDeFim, SaiDoAvisoSemOk) {
+  bandeira = GetParam();
   mao(10, 6, LADO_JOGADOR);
   j.partida.maoDe10 = MAO10_JOGADOR_JOGA;
-  gravador.aoEsperar = [](GravadorPlataforma&) { sinalRecebido = SIGTERM; };
+  gravador.aoEsperar = [](GravadorPlataforma&) { *bandeira = bandeira == &sinalRecebido ? SIGTERM : 1; };
   apertaEsquerdo(100, H - 140);  // PEDIR TRUCO
   passa();
   gravador.aoEsperar = nullptr;
   const bool continua = continuaLaco(&j);
-  sinalRecebido = 0;
+  *bandeira = 0;
   EXPECT_EQ(gravador.esperas.size(), 2u);  // one turn of the notice, then the pass's own wait
   EXPECT_FALSE(continua);
 }
+
+INSTANTIATE_TEST_SUITE_P(SinalOuFechar, PedidoDeFim, testing::Values(&sinalRecebido, &fechamentoPedido));
 
 TEST_F(MesaMaoDe10, TrucoDoComputadorNaMesaMaoDe10DaQuatroAoJogador) {
   struct Caso {
