@@ -345,6 +345,7 @@ void telaCampeao() {
   placares(b, "Malandro");
   draw_sprite(b, img(IMG_PAINEL_MENSAGEM), 290, 270);
   textprintf_ex(b, calibri, 340, 300, branco(), -1, "PARABENS VOCE E O CAMPEAO!");
+  textprintf_ex(b, calibri, 350, 320, makecol(0, 0, 0), -1, "Aperte ESPACO para terminar");
   draw_sprite(b, img(IMG_CAMPEAO), 100, 150);
   rodape(b, false, 600, 400);
   gravar(b, "tela_campeao");

@@ -67,6 +67,20 @@ void reiniciaMao(Jogo* j) {
   reinica(&j->baralho, &j->jogador, &j->computador, &j->semente, &j->cartasNaMesa, &j->fimDeMao, &j->partida);
 }
 
+int corDaFaixa() { return corMesaMais(10, 20, 20); }
+
+// Both sides' names and scores, on the band at the top.
+void escrevePlacar(const Jogo* j) {
+  const Partida& p = j->partida;
+  // The twelve blanks leave room for the name, drawn afterwards at the same origin.
+  const int linhaY[2] = {5, 25};
+  for (int lado = 0; lado < 2; lado++)
+    textprintf_ex(buffer, calibri, 5, linhaY[lado], branco(), -1, "            : %d pontos, %d jogos, %d quedas",
+                  p.pontos[lado], p.jogos[lado], p.quedas[lado]);
+  escreve(calibri, 5, 5, branco(), j->jogador.nome);
+  escreve(calibri, 5, 25, branco(), j->computador.nome);
+}
+
 void desenhaMesa(const Jogo* j) {
   const Partida& p = j->partida;
   const int w = larguraTela(), h = alturaTela();
@@ -85,7 +99,7 @@ void desenhaMesa(const Jogo* j) {
     rectfill(fundo, 0, 0, w, h, corMesaMais(0, 0, 0));
     const int listra = corMesaMais(5, 5, 5);
     for (int y = 1; y < h; y += 10) line(fundo, 0, y, w, y, listra);
-    rectfill(fundo, 0, 0, w - 250, 50, corMesaMais(10, 20, 20));
+    rectfill(fundo, 0, 0, w - 250, 50, corDaFaixa());
     const int preto = makecol(0, 0, 0);
     line(fundo, 0, 50, w - 250, 50, preto);
     line(fundo, w - 250, 0, w - 250, h, preto);
@@ -104,13 +118,7 @@ void desenhaMesa(const Jogo* j) {
     blit(fundo, buffer, 0, 0, 0, 0, w, h);
   }
 
-  // The twelve blanks leave room for the name, drawn afterwards at the same origin.
-  const int linhaY[2] = {5, 25};
-  for (int lado = 0; lado < 2; lado++)
-    textprintf_ex(buffer, calibri, 5, linhaY[lado], branco(), -1, "            : %d pontos, %d jogos, %d quedas",
-                  p.pontos[lado], p.jogos[lado], p.quedas[lado]);
-  escreve(calibri, 5, 5, branco(), j->jogador.nome);
-  escreve(calibri, 5, 25, branco(), j->computador.nome);
+  escrevePlacar(j);
 
   const int r0 = p.resultado[0], r1 = p.resultado[1];
   if (r0 >= RESULTADO_JOGADOR && r0 <= RESULTADO_EMPATE) escreve(font, w - 240, 170, branco(), kTextoPrimeira[r0]);
@@ -231,8 +239,17 @@ void quadroPartida(Jogo* j) {
   desenhaMesa(j);
   desenhaCartas(j->baralho);
 
+  // The pass that restarts a hand also runs the ladder, whose jogo and queda messages hold the
+  // screen; the pass's own picture must then show the new hand, not the ended one and its
+  // restart prompt.
+  bool maoNova = false;
   if (j->fimDeMao == 1) {
     if (j->contador > 10) reiniciaMao(j);
+    maoNova = j->fimDeMao == 0;
+    if (maoNova) {
+      desenhaMesa(j);
+      desenhaCartas(j->baralho);
+    }
   } else {
     if (const char* estado = textoEstado(&p))
       escreve(calibri, larguraTela() - 235, alturaTela() - 40, makecol(255, 0, 0), estado);
@@ -249,5 +266,12 @@ void quadroPartida(Jogo* j) {
   if (j->fimDeMao != 1)
     desenhaBotoes(&p, &j->contador, &j->fimDeMao, &j->jogando, &j->config, &j->torneio, &j->contadorAnimacao);
   aplicaValorMao(&p);
+  const bool naFinal = j->torneio.estado == TORNEIO_FINAL;
   escadaPontos(j);
+  // The ladder has turned the restart's points into jogos and quedas: the band shows them,
+  // unless the final's end screen, left in the buffer, has taken the table's place.
+  if (maoNova && !(naFinal && j->torneio.estado != TORNEIO_FINAL)) {
+    rectfill(buffer, 0, 0, larguraTela() - 251, 49, corDaFaixa());
+    escrevePlacar(j);
+  }
 }

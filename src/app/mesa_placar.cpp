@@ -136,6 +136,8 @@ void queda(Jogo* j, int lado) {
     textoNaTela(350, 300, "O Computador ganhou 1 QUEDA");
   plataforma.espera(ESPERA_MENSAGEM);
   if (p.modoTorneio == 1 && p.quedas[lado] == 0) {
+    // The hint takes the queda message's place on a clean panel.
+    painelNaTela(270);
     textoNaTela(300, 300, humano ? "Se voce ganhar mais uma vence a rodada"
                                  : "Se o computador ganhar mais uma perde o torneio");
     plataforma.espera(ESPERA_DICA);

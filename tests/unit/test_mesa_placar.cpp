@@ -27,6 +27,22 @@ struct CasoEscada {
   std::vector<Mensagem> mensagens;  // one per wait
 };
 
+// The message panel at (290,270) holds `texto` at (x,300) and nothing else: the screen matches,
+// over the panel's whole rectangle, the same screen with a fresh panel and that text drawn on it.
+testing::AssertionResult sozinhaNoPainel(BITMAP* tela, int x, const char* texto) {
+  BITMAP* painel = imagem(IMG_PAINEL_MENSAGEM);
+  BITMAP* esperada = create_bitmap(tela->w, tela->h);
+  blit(tela, esperada, 0, 0, 0, 0, tela->w, tela->h);
+  draw_sprite(esperada, painel, 290, 270);
+  textprintf_ex(esperada, calibri, x, 300, makecol(255, 255, 255), -1, "%s", texto);
+  int diferentes = 0;
+  for (int y = 270; y < 270 + painel->h; y++)
+    for (int i = 290; i < 290 + painel->w; i++) diferentes += !(corEm(tela, i, y) == corEm(esperada, i, y));
+  destroy_bitmap(esperada);
+  if (diferentes == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << diferentes << " pixels of the panel hold more than \"" << texto << "\"";
+}
+
 class EscadaDePontos : public MesaTeste, public testing::WithParamInterface<CasoEscada> {
  protected:
   static std::vector<BITMAP*> telas;
@@ -64,6 +80,7 @@ TEST_P(EscadaDePontos, PontosViramJogosEJogosViramQuedas) {
   for (size_t n = 0; n < telas.size(); n++) {
     EXPECT_TRUE(textoNaCor(telas[n], calibri, caso.mensagens[n].x, 300, caso.mensagens[n].texto, BRANCO))
         << caso.nome << ": " << caso.mensagens[n].texto;
+    EXPECT_TRUE(sozinhaNoPainel(telas[n], caso.mensagens[n].x, caso.mensagens[n].texto)) << caso.nome;
     destroy_bitmap(telas[n]);
   }
   const bool queda = caso.quedasDepois[0] != caso.quedas[0] || caso.quedasDepois[1] != caso.quedas[1];
@@ -92,6 +109,56 @@ INSTANTIATE_TEST_SUITE_P(
                    {2000, 1500}, {{370, "Voce ganhou 1 QUEDA"}, {300, "Se voce ganhar mais uma vence a rodada"}}},
         CasoEscada{"uma queda cada e o primeiro jogo", 1, {12, 0}, {0, 0}, {1, 1}, {0, 0}, {1, 0}, {1, 1}, {2000},
                    {{370, "Voce ganhou 1 JOGO"}}}));
+
+// ENTER restarts an ended hand, and in the same pass the ladder announces what the hand's points
+// made. When that pass ends (the tail's frame delay) the screen shows the new hand's table with
+// its scores, never again the ended hand and its restart prompt.
+TEST_F(MesaTeste, DepoisDoReinicioATelaNaoVoltaAMaoTerminada) {
+  struct Caso {
+    const char* nome;
+    int modoTorneio, pontos, jogos, quedas;
+    std::vector<int> esperas;
+    const char* placar;  // the human's score line afterwards
+  };
+  const Caso casos[] = {
+      {"sem mensagem", 0, 4, 0, 0, {}, "            : 8 pontos, 0 jogos, 0 quedas"},
+      {"jogo", 0, 9, 0, 0, {2000}, "            : 0 pontos, 1 jogos, 0 quedas"},
+      {"queda e a dica do torneio", 1, 9, 1, 0, {2000, 1500}, "            : 0 pontos, 0 jogos, 1 quedas"},
+      // The semi-final's last queda leaves the match; its last frame still shows the table.
+      {"fim da semifinal", 1, 9, 1, 1, {}, "            : 0 pontos, 0 jogos, 0 quedas"},
+  };
+  static BITMAP* fimDoPasso;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    prepara();
+    const int humano[3] = {3, 12, 0}, computador[3] = {13, 5, 10};
+    daMao(humano, computador, LADO_JOGADOR);
+    j.partida.modoTorneio = caso.modoTorneio;
+    j.torneio.estado = TORNEIO_SEMIFINAL;
+    j.partida.pontos[LADO_JOGADOR] = caso.pontos;
+    j.partida.jogos[LADO_JOGADOR] = caso.jogos;
+    j.partida.quedas[LADO_JOGADOR] = caso.quedas;
+    j.partida.resultado[0] = j.partida.resultado[1] = RESULTADO_JOGADOR;
+    j.partida.valorMao = 4;
+    j.fimDeMao = 1;
+    passa(2);
+    ASSERT_TRUE(textoNaCor(screen, calibri, 350, 290, "Aperte ENTER para reiniciar", BRANCO));
+    gravador.esperas.clear();
+    fimDoPasso = create_bitmap(screen->w, screen->h);
+    gravador.aoEsperar = [](GravadorPlataforma& g) {
+      if (g.esperas.back() == t) blit(screen, fimDoPasso, 0, 0, 0, 0, screen->w, screen->h);
+    };
+    key[KEY_ENTER] = 1;
+    passa();
+    gravador.aoEsperar = nullptr;
+    EXPECT_EQ(j.fimDeMao, 0);
+    EXPECT_EQ(esperasLongas(), caso.esperas);
+    EXPECT_FALSE(textoNaCor(fimDoPasso, calibri, 350, 290, "Aperte ENTER para reiniciar", BRANCO));
+    EXPECT_FALSE(painelEm(fimDoPasso, 290, 270));
+    EXPECT_TRUE(textoNaCor(fimDoPasso, calibri, 5, 5, caso.placar, BRANCO));
+    destroy_bitmap(fimDoPasso);
+  }
+}
 
 struct CasoSemifinal {
   const char* nome;

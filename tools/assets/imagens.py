@@ -10,8 +10,7 @@ from .comum import MAGENTA
 
 S = 4  # supersampling factor for the small sprites
 
-# Dark walnut of the panels' frames: dark enough that the tournament's
-# felt-coloured outline, whose top side runs along the frame, shows on it.
+# Dark walnut of the felt's frame.
 NOGUEIRA = (52, 28, 14)
 
 
@@ -78,14 +77,33 @@ def _luz_do_feltro(w, h, moldura):
     return lampada * sombra
 
 
+def _moldura_fina(arr, semente):
+    """A slim frame, three pixels wide, around an HxWx3 array: a walnut edge,
+    then a gold line over a darker gold one, as the inner edge of the wider
+    frames. The screens that stretch the felt over the whole window print
+    close to its edges ("sair" from y 4, the tournament's rules outline at
+    y 5, the menu footer from x 10): a wider frame would run under them."""
+    h, w = arr.shape[:2]
+    mad = texturas.madeira(w, h, semente, NOGUEIRA)
+    y, x = np.mgrid[0:h, 0:w]
+    dist = np.minimum(np.minimum(x, w - 1 - x), np.minimum(y, h - 1 - y))
+    out = arr.copy()
+    out[dist == 0] = mad[dist == 0]
+    out[dist == 1] = comum.misturar(texturas.OURO, texturas.OURO_CLARO, 0.2)
+    out[dist == 2] = texturas.OURO_ESCURO
+    return out
+
+
 def fundo():
-    """Panel background: felt under a lamp inside a dark walnut frame.
+    """Panel background: felt under a lamp inside a slim walnut frame.
     Stretched over the whole screen and squeezed into the opponent panel's
     body."""
     w, h = 800, 600
     arr = texturas.feltro(w, h, 21, base=(30, 112, 60), vinheta=0.0)
+    # the rails' shadow is deepest in the 12 pixels along the frame, so that the
+    # tournament's felt-coloured outline at y 5 stands out from the felt there
     arr = arr * _luz_do_feltro(w, h, 12)[..., None]
-    arr = texturas.moldura_madeira(arr, 12, 22, base=NOGUEIRA)
+    arr = _moldura_fina(arr, 22)
     return comum.rgb(texturas.para_imagem(arr))
 
 
@@ -167,7 +185,11 @@ def barra():
 
 
 def painel_mensagem():
-    """Message panel: dark glass-green slab with a double gold rim."""
+    """Message panel: a green-grey slab, like a worn jade tile, inside a double
+    gold rim. It carries white texts (the calls, "Pensando...", the restart
+    prompt, the jogo and queda messages) and the black "Aperte ESPACO para
+    terminar", so its face keeps a mid tone wherever a text row falls
+    (relative luminance 0.16 to 0.20): about 4.5:1 for either colour."""
     w, h = 310, 110
     W, H = w * S, h * S
     img = comum.camada(W, H)
@@ -179,17 +201,20 @@ def painel_mensagem():
     comum.pintar(img, aro, comum.gradiente_linear(W, H, (246, 214, 140), (170, 124, 50)))
     dentro, d = comum.mascara(W, H)
     comum.retangulo_arredondado(d, (4 * S, 4 * S, W - 1 - 4 * S, H - 1 - 4 * S), 8.5 * S, fill=255)
-    comum.pintar(img, dentro, comum.gradiente_radial(W, H, W * 0.5, H * 0.25, W * 0.62, (30, 74, 44), (10, 32, 18),
+    # a soft sheen over the upper middle, falling off a little toward the ends
+    comum.pintar(img, dentro, comum.gradiente_radial(W, H, W * 0.5, H * 0.3, W * 0.6, (92, 130, 106), (78, 116, 94),
                                                      ry=H * 1.1))
+    # the inner line and the suit ornaments in a dark bronze: gold would be
+    # lost on this tone
     linha, d = comum.mascara(W, H)
     comum.retangulo_arredondado(d, (7 * S, 7 * S, W - 1 - 7 * S, H - 1 - 7 * S), 6 * S, outline=255,
                                 width=int(0.8 * S))
-    comum.pintar(img, linha, (200, 160, 80, 150))
+    comum.pintar(img, linha, (60, 44, 18, 170))
     # small suit ornaments in the corners of the inner line
     dd = ImageDraw.Draw(img)
     for (x, y), n in zip(((16, 16), (w - 16, 16), (16, h - 16), (w - 16, h - 16)),
                          (naipes.ESPADAS, naipes.COPAS, naipes.PAUS, naipes.OUROS)):
-        naipes.desenhar(dd, n, x * S, y * S, 7 * S, (200, 160, 80))
+        naipes.desenhar(dd, n, x * S, y * S, 7 * S, (60, 44, 18))
     return comum.achatar(comum.reduzir(img, S))
 
 
