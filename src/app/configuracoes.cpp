@@ -8,6 +8,7 @@
 #include "plataforma.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ void calibraDeNovo(Config* cfg) {
 void linhaVelocidade(Config* cfg) {
   if (botao("MAIS", 420, 268, 410, 260, 444, 275)) t++;
   if (botao("MENOS", 470, 268, 460, 260, 499, 275) && t > 2) t--;
+  // Off the bar, on the light green panel: white alone gives 1.9:1 there, so idle it is outlined.
+  if (!naZona(320, 310, 519, 325)) contornaTexto(buffer, font, 330, 318, "CALCULAR VELOCIDADE IDEAL");
   if (botao("CALCULAR VELOCIDADE IDEAL", 330, 318, 320, 310, 519, 325) && trocaDeTela()) calibraDeNovo(cfg);
 }
 
@@ -71,7 +74,7 @@ void linhaAberta(Config* cfg) {
   const int opcao = cfg->opcaoAberta;
   if (opcao < OPCAO_TELA_CHEIA || opcao > OPCAO_VELOCIDADE) return;
   esticaSprite(buffer, imagem(IMG_BARRA), 200, kBarraY[opcao], cfg->larguraBarra + 4, 22);
-  if (opcao == OPCAO_VELOCIDADE) textprintf_ex(buffer, font, 240, 268, makecol(255, 0, 0), -1, "Tempo de atraso: %d", t);
+  if (opcao == OPCAO_VELOCIDADE) escreveContornado(buffer, font, 240, 268, makecol(255, 0, 0), "Tempo de atraso: %d", t);
   if (cfg->larguraBarra <= kBarraCheia) {
     cfg->larguraBarra += 20;
     return;
@@ -94,7 +97,7 @@ void configuracoes(Partida* partida, Config* cfg, int* contador) {
   rectfill(buffer, 90, 100, 550, 400, makecol(100, 200, 100));
   rectfill(buffer, 94, 102, 546, 148, makecol(100, 210, 100));
   rectfill(buffer, 94, 152, 546, 396, makecol(100, 210, 100));
-  textprintf_ex(buffer, calibri, 110, 120, makecol(255, 255, 255), -1, "Configuracoes");
+  escreveContornado(buffer, calibri, 110, 120, makecol(255, 255, 255), "Configuracoes");
 
   linhaAberta(cfg);
 

@@ -576,13 +576,13 @@ TEST_F(TodosOsTextos, CadaTextoSeDestacaDoQueEstaEmVoltaDasLetras) {
   // the copies freed, so that the rest of the process keeps the first ones), then the
   // calibration's lines.
   {
-    textos->cena = "loading";
     FONT *calibriAntes = calibri, *arialAntes = arial;
     BITMAP* bufferAntes = buffer;
     SAMPLE *cliqueAntes = clique, *erroAntes = erro;
     DATAFILE *videoAntes = video, *cartasAntes = cartas, *imagensAntes = imagens;
     textos.reset();  // the fonts about to load are not wrapped: record the built-in font only
     textos = std::make_unique<GravadorTextos>();
+    textos->cena = "loading";
     carregaRecursos();
     textos->fecha();
     esqueceSprites();
