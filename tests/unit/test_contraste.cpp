@@ -256,80 +256,156 @@ TEST_F(Contraste, ContornoDasRegrasDoTorneioAparece) {
   }
 }
 
-// A plate's ornaments (its rim and the rivets of the menu plate) are the pixels that stand out
-// from the plate's face: more than kDesvio (sum over r, g, b) away from the median colour of
-// their row. A label's ink, with a margin of kFolga pixels around it, touches none of them.
+// A plate's ornaments (its rim and gold lines, the rivets of the menu plate, the message panel's
+// corner suits) are the pixels that stand out from the plate's face: more than kDesvio (sum over
+// r, g, b) away from the median colour of their row or of their column. A label's ink, with a
+// margin of kFolga pixels around it, touches none of them; an outlined label's outline, one pixel
+// beyond its letters, keeps kFolgaContorno clear pixels from them. Labels keep their place when
+// hovered, so each is checked once, outlined if it is in either state.
 constexpr int kDesvio = 90;
 constexpr int kFolga = 2;
+constexpr int kFolgaContorno = 1;
+
+enum Fonte { FONTE_8X8, FONTE_CALIBRI };
 
 struct CasoPlaca {
   int imagem;
-  int x, y;  // the label's position relative to its plate
+  int largura;  // stretched to this width (the bar), or 0 as stored
+  int x, y;     // the label's position relative to its plate
+  Fonte fonte;
   const char* texto;
+  bool contorno;
 };
 
+// The message panel as the match and its messages place it, at (290, 270) or (290, 280).
 const CasoPlaca kPlacas[] = {
-    {IMG_BOTAO_MENU, 35, 8, "AMISTOSO"},
-    {IMG_BOTAO_MENU, 50, 8, "SAIR"},
-    {IMG_BOTAO_MENU, 35, 8, "CREDITOS"},
-    {IMG_BOTAO_MENU, 40, 8, "TORNEIO"},
-    {IMG_BOTAO_MENU, 20, 8, "CONFIGURACOES"},
-    {IMG_BOTAO, 30, 8, "Tela cheia"},
-    {IMG_BOTAO, 30, 8, "Velocidade"},
-    {IMG_BOTAO, 35, 8, "CANCELAR"},
-    {IMG_BOTAO, 20, 8, "ACEITAR TRUCO"},
-    {IMG_BOTAO, 20, 8, "ACEITAR SEIS"},
-    {IMG_BOTAO, 40, 8, "Jogar"},
-    {IMG_BOTAO, 40, 8, "Voltar"},
+    {IMG_BOTAO_MENU, 0, 35, 8, FONTE_8X8, "AMISTOSO", false},
+    {IMG_BOTAO_MENU, 0, 50, 8, FONTE_8X8, "SAIR", false},
+    {IMG_BOTAO_MENU, 0, 35, 8, FONTE_8X8, "CREDITOS", false},
+    {IMG_BOTAO_MENU, 0, 40, 8, FONTE_8X8, "TORNEIO", false},
+    {IMG_BOTAO_MENU, 0, 20, 8, FONTE_8X8, "CONFIGURACOES", false},
+    {IMG_BOTAO, 0, 30, 8, FONTE_8X8, "Tela cheia", false},
+    {IMG_BOTAO, 0, 30, 8, FONTE_8X8, "Vozes", false},
+    {IMG_BOTAO, 0, 30, 8, FONTE_8X8, "Velocidade", false},
+    {IMG_BOTAO, 0, 60, 8, FONTE_8X8, "OK", false},
+    {IMG_BOTAO, 0, 35, 8, FONTE_8X8, "CANCELAR", false},
+    {IMG_BOTAO, 0, 20, 8, FONTE_8X8, "PEDIR TRUCO", false},
+    {IMG_BOTAO, 0, 20, 8, FONTE_8X8, "ACEITAR TRUCO", false},
+    {IMG_BOTAO, 0, 20, 8, FONTE_8X8, "ACEITAR SEIS", false},
+    {IMG_BOTAO, 0, 20, 8, FONTE_8X8, "ACEITAR NOVE", false},
+    {IMG_BOTAO, 0, 25, 8, FONTE_8X8, "PEDIR SEIS", false},
+    {IMG_BOTAO, 0, 25, 8, FONTE_8X8, "PEDIR NOVE", false},
+    {IMG_BOTAO, 0, 45, 8, FONTE_8X8, "CORRER", false},
+    {IMG_BOTAO, 0, 45, 8, FONTE_8X8, "REGRAS", false},
+    {IMG_BOTAO, 0, 50, 8, FONTE_8X8, "MENU", false},
+    {IMG_BOTAO, 0, 40, 8, FONTE_8X8, "Jogar", false},
+    {IMG_BOTAO, 0, 40, 8, FONTE_8X8, "Voltar", false},
+    {IMG_BOTAO, 0, 40, 8, FONTE_8X8, "voltar", false},
+    // the open settings row's bar, slid out to 324 wide at x 200
+    {IMG_BARRA, 324, 40, 8, FONTE_8X8, "Tempo de atraso: 999", true},
+    {IMG_BARRA, 324, 100, 8, FONTE_8X8, "SIM", false},
+    {IMG_BARRA, 324, 180, 8, FONTE_8X8, "NAO", false},
+    {IMG_BARRA, 324, 220, 8, FONTE_8X8, "MAIS", false},
+    {IMG_BARRA, 324, 270, 8, FONTE_8X8, "MENOS", false},
+    // the message panel
+    {IMG_PAINEL_MENSAGEM, 0, 80, 20, FONTE_8X8, "TRUCO!", false},
+    {IMG_PAINEL_MENSAGEM, 0, 80, 30, FONTE_CALIBRI, "Pensando...", false},
+    {IMG_PAINEL_MENSAGEM, 0, 80, 20, FONTE_CALIBRI, "Esta na mao de 10", false},
+    {IMG_PAINEL_MENSAGEM, 0, 80, 20, FONTE_CALIBRI, "Deseja jogar?", false},
+    {IMG_PAINEL_MENSAGEM, 0, 110, 68, FONTE_8X8, "SIM", true},
+    {IMG_PAINEL_MENSAGEM, 0, 210, 68, FONTE_8X8, "NAO", true},
+    {IMG_PAINEL_MENSAGEM, 0, 60, 20, FONTE_CALIBRI, "VOCE TRUCOU NA MAO DE 10", false},
+    {IMG_PAINEL_MENSAGEM, 0, 60, 40, FONTE_CALIBRI, "4 PONTOS PARA O COMPUTADOR.", false},
+    {IMG_PAINEL_MENSAGEM, 0, 160, 68, FONTE_8X8, "OK", true},
+    {IMG_PAINEL_MENSAGEM, 0, 80, 20, FONTE_8X8, "IXI, TRUQUEI NA MAO DE 10", false},
+    {IMG_PAINEL_MENSAGEM, 0, 80, 50, FONTE_8X8, "GANHOU 4 PONTOS.", false},
+    {IMG_PAINEL_MENSAGEM, 0, 70, 20, FONTE_8X8, "Carregando personagem...", false},
+    {IMG_PAINEL_MENSAGEM, 0, 60, 20, FONTE_CALIBRI, "Aperte ENTER para reiniciar", false},
+    {IMG_PAINEL_MENSAGEM, 0, 60, 45, FONTE_CALIBRI, "ou clique com o BOTAO DIREITO ", false},
+    {IMG_PAINEL_MENSAGEM, 0, 80, 30, FONTE_CALIBRI, "Correu", false},
+    {IMG_PAINEL_MENSAGEM, 0, 80, 30, FONTE_CALIBRI, "Voce ganhou 1 QUEDA", false},
+    {IMG_PAINEL_MENSAGEM, 0, 60, 30, FONTE_CALIBRI, "O Computador ganhou 1 QUEDA", false},
+    {IMG_PAINEL_MENSAGEM, 0, 50, 30, FONTE_CALIBRI, "PARABENS VOCE E O CAMPEAO!", false},
+    {IMG_PAINEL_MENSAGEM, 0, 20, 30, FONTE_CALIBRI, "Voce ficou em 2 lugar no torneio", false},
+    {IMG_PAINEL_MENSAGEM, 0, 60, 50, FONTE_CALIBRI, "Aperte ESPACO para terminar", false},
 };
 
 int distancia(Cor a, Cor b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
-// Ornament pixels of a plate, row by row.
+// The median colour of some pixels.
+Cor medianaCor(std::vector<Cor> v) {
+  std::vector<int> r, g, b;
+  for (const Cor& c : v) {
+    r.push_back(c.r);
+    g.push_back(c.g);
+    b.push_back(c.b);
+  }
+  for (auto* u : {&r, &g, &b}) std::nth_element(u->begin(), u->begin() + u->size() / 2, u->end());
+  return Cor{r[r.size() / 2], g[g.size() / 2], b[b.size() / 2]};
+}
+
+// Ornament pixels of a plate: transparent, or away from the face of their row or of their
+// column (a vertical line stands out in its row, a horizontal one in its column).
 std::vector<std::vector<bool>> ornamentos(BITMAP* placa) {
   const int mascara = bitmap_mask_color(placa);
   std::vector<std::vector<bool>> o(placa->h, std::vector<bool>(placa->w, false));
-  for (int y = 0; y < placa->h; y++) {
-    std::vector<int> r, g, b;
+  std::vector<std::vector<Cor>> linhas(placa->h), colunas(placa->w);
+  for (int y = 0; y < placa->h; y++)
     for (int x = 0; x < placa->w; x++) {
-      const Cor c = corEm(placa, x, y);
-      if (getpixel(placa, x, y) == mascara) continue;
-      r.push_back(c.r);
-      g.push_back(c.g);
-      b.push_back(c.b);
+      if (getpixel(placa, x, y) == mascara) {
+        o[y][x] = true;
+        continue;
+      }
+      linhas[y].push_back(corEm(placa, x, y));
+      colunas[x].push_back(corEm(placa, x, y));
     }
-    if (r.empty()) continue;
-    for (auto* v : {&r, &g, &b}) std::nth_element(v->begin(), v->begin() + v->size() / 2, v->end());
-    const Cor face{r[r.size() / 2], g[g.size() / 2], b[b.size() / 2]};
-    for (int x = 0; x < placa->w; x++)
-      o[y][x] = getpixel(placa, x, y) == mascara || distancia(corEm(placa, x, y), face) > kDesvio;
-  }
+  std::vector<Cor> faceLinha(placa->h), faceColuna(placa->w);
+  for (int y = 0; y < placa->h; y++)
+    if (!linhas[y].empty()) faceLinha[y] = medianaCor(linhas[y]);
+  for (int x = 0; x < placa->w; x++)
+    if (!colunas[x].empty()) faceColuna[x] = medianaCor(colunas[x]);
+  for (int y = 0; y < placa->h; y++)
+    for (int x = 0; x < placa->w; x++) {
+      if (o[y][x]) continue;
+      const Cor c = corEm(placa, x, y);
+      o[y][x] = distancia(c, faceLinha[y]) > kDesvio || distancia(c, faceColuna[x]) > kDesvio;
+    }
   return o;
 }
 
 TEST_F(Contraste, RotulosNaoTocamOsEnfeitesDaPlaca) {
   for (const CasoPlaca& c : kPlacas) {
-    BITMAP* placa = imagem(c.imagem);
-    SCOPED_TRACE(std::string("\"") + c.texto + "\"");
+    SCOPED_TRACE(std::string("\"") + c.texto + "\"" + (c.contorno ? ", outlined" : ""));
+    BITMAP* original = imagem(c.imagem);
+    BITMAP* placa = create_bitmap(c.largura > 0 ? c.largura : original->w, original->h);
+    clear_to_color(placa, bitmap_mask_color(placa));
+    esticaSprite(placa, original, 0, 0, placa->w, placa->h);
     const auto enfeite = ornamentos(placa);
     BITMAP* tinta = create_bitmap(placa->w, placa->h);
     clear_to_color(tinta, 0);
-    textprintf_ex(tinta, font, c.x, c.y, makecol(255, 255, 255), -1, "%s", c.texto);
+    FONT* f = c.fonte == FONTE_CALIBRI ? calibri : font;
+    textprintf_ex(tinta, f, c.x, c.y, makecol(255, 255, 255), -1, "%s", c.texto);
+    // The outline reaches one pixel beyond the letters and keeps a clear pixel of its own.
+    const int folga = c.contorno ? std::max(kFolga, 1 + kFolgaContorno) : kFolga;
     int toques = 0;
     std::ostringstream onde;
     for (int y = 0; y < placa->h; y++)
       for (int x = 0; x < placa->w; x++) {
         if (!enfeite[y][x]) continue;
         bool perto = false;
-        for (int dy = -kFolga; dy <= kFolga && !perto; dy++)
-          for (int dx = -kFolga; dx <= kFolga && !perto; dx++) {
+        for (int dy = -folga; dy <= folga && !perto; dy++)
+          for (int dx = -folga; dx <= folga && !perto; dx++) {
             const int xx = x + dx, yy = y + dy;
             perto = xx >= 0 && yy >= 0 && xx < placa->w && yy < placa->h && getpixel(tinta, xx, yy) != 0;
           }
         if (perto && toques++ < 3) onde << " (" << x << "," << y << ")";
       }
+    const int w = text_length(f, c.texto), h = text_height(f);
+    const bool fora = c.x - folga < 0 || c.y - folga < 0 || c.x + w + folga > placa->w || c.y + h + folga > placa->h;
     destroy_bitmap(tinta);
-    EXPECT_EQ(toques, 0) << "ornament pixels within " << kFolga << " of the label's ink, e.g." << onde.str();
+    destroy_bitmap(placa);
+    EXPECT_EQ(toques, 0) << "ornament pixels within " << folga << " of the label's ink, e.g." << onde.str();
+    EXPECT_FALSE(fora) << "the label runs off its plate";
   }
 }
 
