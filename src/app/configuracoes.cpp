@@ -74,7 +74,8 @@ void linhaAberta(Config* cfg) {
   const int opcao = cfg->opcaoAberta;
   if (opcao < OPCAO_TELA_CHEIA || opcao > OPCAO_VELOCIDADE) return;
   esticaSprite(buffer, imagem(IMG_BARRA), 200, kBarraY[opcao], cfg->larguraBarra + 4, 22);
-  if (opcao == OPCAO_VELOCIDADE) escreveContornado(buffer, font, 240, 268, makecol(255, 0, 0), "Tempo de atraso: %d", t);
+  if (opcao == OPCAO_VELOCIDADE)
+    escreveContornado(buffer, font, 240, 268, makecol(255, 0, 0), "Tempo de atraso: %d", t);
   if (cfg->larguraBarra <= kBarraCheia) {
     cfg->larguraBarra += 20;
     return;

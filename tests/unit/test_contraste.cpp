@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -583,6 +584,12 @@ class GravadorTextos {
 
 GravadorTextos* GravadorTextos::atual_ = nullptr;
 
+// Bottom-right corners of hot zones: the pointer there lights the button while the cursor
+// drawn from that point lies clear of its label.
+struct PontoQuente {
+  int x, y;
+};
+
 // The scenes run by the real screen functions, from the menu to the end of a tournament. A
 // scene's action at each wait (pressing OK in a modal loop, say) runs after the texts are judged.
 class TodosOsTextos : public MesaTeste {
@@ -635,14 +642,13 @@ class TodosOsTextos : public MesaTeste {
     }
   }
 
+  // One pass with the pointer at each point in turn.
+  void passaSobre(std::initializer_list<PontoQuente> pontos) {
+    for (PontoQuente p : pontos) passaEm(p.x, p.y);
+  }
+
   static inline std::function<void(GravadorPlataforma&)> acaoNaEspera;
   std::unique_ptr<GravadorTextos> textos;
-};
-
-// Bottom-right corners of hot zones: the pointer there lights the button while the cursor
-// drawn from that point lies clear of its label.
-struct Ponto2 {
-  int x, y;
 };
 
 TEST_F(TodosOsTextos, CadaTextoSeDestacaDoQueEstaEmVoltaDasLetras) {
@@ -656,8 +662,6 @@ TEST_F(TodosOsTextos, CadaTextoSeDestacaDoQueEstaEmVoltaDasLetras) {
     BITMAP* bufferAntes = buffer;
     SAMPLE *cliqueAntes = clique, *erroAntes = erro;
     DATAFILE *videoAntes = video, *cartasAntes = cartas, *imagensAntes = imagens;
-    textos.reset();  // the fonts about to load are not wrapped: record the built-in font only
-    textos = std::make_unique<GravadorTextos>();
     textos->cena = "loading";
     carregaRecursos();
     textos->fecha();
@@ -695,8 +699,7 @@ TEST_F(TodosOsTextos, CadaTextoSeDestacaDoQueEstaEmVoltaDasLetras) {
 
   noMenu("menu");
   passaEm(5, 300);
-  for (Ponto2 p : {Ponto2{332, 381}, Ponto2{372, 421}, Ponto2{332, 461}, Ponto2{332, 501}, Ponto2{332, 541}})
-    passaEm(p.x, p.y);
+  passaSobre({{332, 381}, {372, 421}, {332, 461}, {332, 501}, {332, 541}});
   passaEm(780, 595);  // the web link lit
 
   for (int adversario = 1; adversario <= 3; adversario++) {
@@ -718,12 +721,9 @@ TEST_F(TodosOsTextos, CadaTextoSeDestacaDoQueEstaEmVoltaDasLetras) {
     j.config.opcaoAberta = opcao;
     j.config.larguraBarra = 400;
     passaEm(5, 300);
-    for (Ponto2 p : {Ponto2{232, 229}, Ponto2{232, 259}, Ponto2{232, 289}, Ponto2{382, 381}, Ponto2{532, 381},
-                     Ponto2{329, 215 + 30 * (opcao - 1)}, Ponto2{409, 215 + 30 * (opcao - 1)}, Ponto2{444, 275},
-                     Ponto2{499, 275}, Ponto2{519, 325}}) {
-      j.contador = 0;  // a lit label never toggles its row here
-      passaEm(p.x, p.y);
-    }
+    const int y = 215 + 30 * (opcao - 1);  // SIM and NAO of the open row
+    passaSobre({{232, 229}, {232, 259}, {232, 289}, {382, 381}, {532, 381}, {329, y}, {409, y}, {444, 275},
+                {499, 275}, {519, 325}});
   }
 
   noMenu("credits");
@@ -753,11 +753,7 @@ TEST_F(TodosOsTextos, CadaTextoSeDestacaDoQueEstaEmVoltaDasLetras) {
   // The match: scores, the buttons idle and lit, the trick results.
   naPartida("match");
   passaEm(5, 300);
-  for (int y0 : {h - 152, h - 122, h - 92}) {
-    j.contador = 0;  // REGRAS lit never toggles the overlay here
-    passaEm(152, y0 + 21);
-  }
-  passaEm(152, h - 33);  // MENU's zone starts 50 right of its plate
+  passaSobre({{152, h - 131}, {152, h - 101}, {152, h - 71}, {152, h - 33}});  // MENU's zone is 50 to the right
   naPartida("match, tricks");
   for (int r0 = RESULTADO_JOGADOR; r0 <= RESULTADO_EMPATE; r0++) {
     j.partida.rodada = 2;
@@ -883,7 +879,7 @@ TEST_F(TodosOsTextos, CadaTextoSeDestacaDoQueEstaEmVoltaDasLetras) {
   textos->fecha();
 
   // The table, then the verdict on every text seen.
-  std::printf("%-34s %-8s %-5s %-13s %-52s %s\n", "scene", "font", "where", "colour", "text", "ratio");
+  std::printf("%-34s %-8s %-9s %-13s %-52s %s\n", "scene", "font", "where", "colour", "text", "ratio");
   for (const TextoVisto& v : textos->vistos()) {
     std::ostringstream cor, onde;
     cor << v.cor;
