@@ -9,7 +9,8 @@
 // white and black labels (the plates, the sliding bar) both need at least 4:1, which a mid tone
 // gives. Where one picture carries white, black and red texts (the felt of the opponent panel and
 // of the tournament screen) no single tone gives all three even 3:1, since red is itself a mid
-// tone; there each text needs at least 2:1.
+// tone; there each text needs at least 2:1 from the picture alone. The red ones carry a dark
+// outline for the rest, and the check of every text further down measures them as drawn.
 
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -25,6 +27,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apoio.h"
@@ -714,6 +717,8 @@ TEST_F(TodosOsTextos, CadaTextoSeDestacaDoQueEstaEmVoltaDasLetras) {
   j.config.iniciar = 1;
   j.config.adversario = 1;
   passaEm(5, 300);
+  if (j.computador.vozes) unload_datafile(j.computador.vozes);  // the next scene starts afresh
+  j.computador.vozes = nullptr;
 
   for (int opcao = OPCAO_NENHUMA; opcao <= OPCAO_VELOCIDADE; opcao++) {
     noMenu("settings");
