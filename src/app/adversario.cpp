@@ -3,6 +3,7 @@
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void desenhaCartao(int adversario) {
   textprintf_ex(buffer, font, 520, 285, branco, -1, "%s", c.blefe);
   textprintf_ex(buffer, font, 520, 300, branco, -1, "%s", c.ousadia);
   textprintf_ex(buffer, font, 520, 315, branco, -1, "%s", c.cautela);
-  textprintf_ex(buffer, font, 520, 345, makecol(255, 0, 0), -1, "%s", c.provocacao);
+  escreveContornado(buffer, font, 520, 345, makecol(255, 0, 0), "%s", c.provocacao);
 }
 
 // One step of the arrows' choice, wrapping around the three characters.
@@ -69,8 +70,7 @@ void painelCheio(Config* cfg) {
   if (apertaZona(610, 420, 641, 451) && passoDoRepetidor()) passoEscolha(cfg, +1);
   const bool iniciarQuente = naZona(540, 410, 599, 439);
   if (iniciarQuente && botaoEsquerdo() && comecouNaZona(540, 410, 599, 439)) cfg->iniciar = 1;
-  textprintf_ex(buffer, calibri, 540, 420, iniciarQuente ? makecol(255, 0, 0) : makecol(255, 255, 255), -1,
-                "INICIAR");
+  escreveContornado(buffer, calibri, 540, 420, iniciarQuente ? makecol(255, 0, 0) : makecol(255, 255, 255), "INICIAR");
   desenhaCartao(cfg->adversario);
 }
 

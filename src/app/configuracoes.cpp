@@ -8,6 +8,7 @@
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ void linhaVelocidade(Config* cfg) {
   // One step per press, then the steady repeat while held.
   if (botao("MAIS", 420, 268, 410, 260, 444, 275) && passoDoRepetidor()) t++;
   if (botao("MENOS", 470, 268, 460, 260, 499, 275) && t > 2 && passoDoRepetidor()) t--;
+  // Off the bar, on the light green panel: white alone gives 1.9:1 there, so idle it is outlined.
+  if (!naZona(320, 310, 519, 325)) contornaTexto(buffer, font, 330, 318, "CALCULAR VELOCIDADE IDEAL");
   if (botao("CALCULAR VELOCIDADE IDEAL", 330, 318, 320, 310, 519, 325) && trocaDeTela()) calibraDeNovo(cfg);
 }
 
@@ -70,7 +73,8 @@ void linhaAberta(Config* cfg) {
   const int opcao = cfg->opcaoAberta;
   if (opcao < OPCAO_TELA_CHEIA || opcao > OPCAO_VELOCIDADE) return;
   esticaSprite(buffer, imagem(IMG_BARRA), 200, kBarraY[opcao], cfg->larguraBarra + 4, 22);
-  if (opcao == OPCAO_VELOCIDADE) textprintf_ex(buffer, font, 240, 268, makecol(255, 0, 0), -1, "Tempo de atraso: %d", t);
+  if (opcao == OPCAO_VELOCIDADE)
+    escreveContornado(buffer, font, 240, 268, makecol(255, 0, 0), "Tempo de atraso: %d", t);
   if (cfg->larguraBarra <= kBarraCheia) {
     cfg->larguraBarra += 20;
     return;
@@ -93,7 +97,7 @@ void configuracoes(Partida* partida, Config* cfg, int* contador) {
   rectfill(buffer, 90, 100, 550, 400, makecol(100, 200, 100));
   rectfill(buffer, 94, 102, 546, 148, makecol(100, 210, 100));
   rectfill(buffer, 94, 152, 546, 396, makecol(100, 210, 100));
-  textprintf_ex(buffer, calibri, 110, 120, makecol(255, 255, 255), -1, "Configuracoes");
+  escreveContornado(buffer, calibri, 110, 120, makecol(255, 255, 255), "Configuracoes");
 
   linhaAberta(cfg);
 

@@ -17,6 +17,7 @@
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 #include "reinica.h"
 
 #ifndef TRUCO_SITE_URL
@@ -95,8 +96,9 @@ void cauda(Jogo* j) {
     mouse_y = h / 2;
     plataforma.abreEndereco(enderecoSite());
   }
-  textprintf_ex(buffer, calibri, w - 230, h - 25, linkQuente ? makecol(255, 0, 0) : makecol(255, 255, 255), -1, "%s",
-                nomeSite());
+  // Outlined: lit, it is red on the felt.
+  escreveContornado(buffer, calibri, w - 230, h - 25, linkQuente ? makecol(255, 0, 0) : makecol(255, 255, 255), "%s",
+                    nomeSite());
   if (j->jogando == 0 && j->etapa == ABERTURA_MENU)
     textprintf_ex(buffer, font, 10, h - 22, makecol(255, 255, 255), -1, "%s", kLinhaAutor);
   if (apertaZona(750, 0, 799, 20)) j->sair = 1;

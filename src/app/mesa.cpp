@@ -19,6 +19,7 @@
 #include "plataforma.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 #include "reinica.h"
 
 DecisaoComputador decisaoComputador = JogarIA;
@@ -69,16 +70,16 @@ void reiniciaMao(Jogo* j) {
 
 int corDaFaixa() { return corMesaMais(10, 20, 20); }
 
-// Both sides' names and scores, on the band at the top.
+// Both sides' names and scores, on the band at the top, outlined: white alone gives 3.8:1 there.
 void escrevePlacar(const Jogo* j) {
   const Partida& p = j->partida;
   // The twelve blanks leave room for the name, drawn afterwards at the same origin.
   const int linhaY[2] = {5, 25};
   for (int lado = 0; lado < 2; lado++)
-    textprintf_ex(buffer, calibri, 5, linhaY[lado], branco(), -1, "            : %d pontos, %d jogos, %d quedas",
-                  p.pontos[lado], p.jogos[lado], p.quedas[lado]);
-  escreve(calibri, 5, 5, branco(), j->jogador.nome);
-  escreve(calibri, 5, 25, branco(), j->computador.nome);
+    escreveContornado(buffer, calibri, 5, linhaY[lado], branco(), "            : %d pontos, %d jogos, %d quedas",
+                      p.pontos[lado], p.jogos[lado], p.quedas[lado]);
+  escreveContornado(buffer, calibri, 5, 5, branco(), "%s", j->jogador.nome);
+  escreveContornado(buffer, calibri, 5, 25, branco(), "%s", j->computador.nome);
 }
 
 void desenhaMesa(const Jogo* j) {
@@ -252,7 +253,7 @@ void quadroPartida(Jogo* j) {
     }
   } else {
     if (const char* estado = textoEstado(&p))
-      escreve(calibri, larguraTela() - 235, alturaTela() - 40, makecol(255, 0, 0), estado);
+      escreveContornado(buffer, calibri, larguraTela() - 235, alturaTela() - 40, makecol(255, 0, 0), "%s", estado);
     if (p.rodada == -1) passoDistribuicao(j);
     if (!trataPedidoPendente(j) && p.rodada != -1) {
       // From the pass after the computer chose its card the human may act again, while

@@ -11,6 +11,7 @@
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void avisoTrucoNaMaoDe10(Jogo* j) {
     textprintf_ex(buffer, calibri, 350, 300, branco(), -1, "VOCE TRUCOU NA MAO DE 10");
     textprintf_ex(buffer, calibri, 350, 320, branco(), -1, "4 PONTOS PARA O COMPUTADOR.");
     const bool sobreOk = naZona(370, 340, 522, 361);
-    textprintf_ex(buffer, font, 450, 348, sobreOk ? corMesaMais(20, 20, 20) : branco(), -1, "OK");
+    // Outlined: its hovered green is a mid tone, like the panel under it.
+    escreveContornado(buffer, font, 450, 348, sobreOk ? corMesaMais(20, 20, 20) : branco(), "OK");
     if (sobreOk && apertaZona(370, 340, 522, 361)) j->fimDeMao = 1;
     desenhaSprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
     blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);

@@ -8,6 +8,7 @@
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 namespace {
 
@@ -134,21 +135,22 @@ void passoMaoDe10(Jogo* j) {
   if (p.pontos[0] == 10) {
     desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 280);
     textprintf_ex(buffer, calibri, 370, 300, branco, -1, "Deseja jogar?");
-    // The answers act on a press that began on them, with no press edge.
+    // The answers act on a press that began on them, with no press edge. Outlined: their hovered
+    // green is a mid tone, like the panel under it.
     const int realce = corMesaMais(20, 20, 20);
     const bool sobreSim = naZona(380, 330, 449, 359);
     if (sobreSim && apertaZona(380, 330, 449, 359)) {
       p.maoDe10 = MAO10_JOGADOR_JOGA;
       p.contadorPausa = 0;
     }
-    textprintf_ex(buffer, font, 400, 348, sobreSim ? realce : branco, -1, "SIM");
+    escreveContornado(buffer, font, 400, 348, sobreSim ? realce : branco, "SIM");
     const bool sobreNao = naZona(470, 330, 539, 359);
     if (sobreNao && apertaZona(470, 330, 539, 359)) {
       p.jogadorCorreu = 1;
       j->fimDeMao = 1;
       p.contadorPausa = 0;
     }
-    textprintf_ex(buffer, font, 500, 348, sobreNao ? realce : branco, -1, "NAO");
+    escreveContornado(buffer, font, 500, 348, sobreNao ? realce : branco, "NAO");
     return;
   }
   decisaoComputador(&j->computador, &p, j->cartasNaMesa, j->semente, buffer, &j->config);

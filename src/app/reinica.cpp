@@ -6,13 +6,15 @@
 #include "partida.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 namespace {
 
 constexpr int ESPERA_AVISO = 60;   // passes before the restart prompt
 constexpr int AVISO_PRONTO = 80;   // any value at or above ESPERA_AVISO: the prompt shows next call
 
-// The red lines under the right-hand panel: who ran, and who gains how much.
+// The red lines under the right-hand panel, outlined against the felt: who ran, and who gains
+// how much.
 void anuncia(const Partida* p) {
   const int x = larguraTela() - 235, h = alturaTela();
   const int vermelho = makecol(255, 0, 0);
@@ -27,11 +29,11 @@ void anuncia(const Partida* p) {
   } else {
     ganhador = vencedorMao(p);
   }
-  if (correu) textprintf_ex(buffer, calibri, x, h - 55, vermelho, -1, "%s", correu);
+  if (correu) escreveContornado(buffer, calibri, x, h - 55, vermelho, "%s", correu);
   if (ganhador == LADO_JOGADOR)
-    textprintf_ex(buffer, calibri, x, h - 40, vermelho, -1, "Voce ganha %d pontos", p->valorMao);
+    escreveContornado(buffer, calibri, x, h - 40, vermelho, "Voce ganha %d pontos", p->valorMao);
   else if (ganhador == LADO_COMPUTADOR)
-    textprintf_ex(buffer, calibri, x, h - 40, vermelho, -1, "Computador ganha %d pontos", p->valorMao);
+    escreveContornado(buffer, calibri, x, h - 40, vermelho, "Computador ganha %d pontos", p->valorMao);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ bool caixaFinal(Partida* partida, Config* cfg, Torneio* torneio, Computador* com
   rectfill(buffer, 240, 290, 514, 434, makecol(51, 128, 51));
   desenhaQuadro(250, 300, 344, 424);
   desenhaQuadro(400, 300, 494, 424);
-  textprintf_ex(buffer, calibri, 370, 440, makecol(255, 0, 0), -1, "FINAL");
+  escreveContornado(buffer, calibri, 370, 440, makecol(255, 0, 0), "FINAL");
   if (torneio->animacao != ANIMACAO_FINALISTAS) return true;
   desenhaPersonagem(torneio->vencedor[0], 252, 302);
   desenhaPersonagem(torneio->vencedor[1], 402, 302);
@@ -90,7 +91,7 @@ bool caixaFinal(Partida* partida, Config* cfg, Torneio* torneio, Computador* com
     if (botao("Jogar", 390, 508, 350, 500, 482, 521) && trocaDeTela()) iniciaFinal(partida, cfg, torneio, computador);
     return true;
   }
-  textprintf_ex(buffer, font, 300, 548, makecol(255, 0, 0), -1, "Voce foi eliminado do torneio");
+  escreveContornado(buffer, font, 300, 548, makecol(255, 0, 0), "Voce foi eliminado do torneio");
   if (botao("Voltar", 390, 508, 350, 500, 482, 521) && trocaDeTela()) {
     // The next opening of the screen draws a new bracket.
     partida->modoTorneio = 0;
@@ -118,7 +119,7 @@ void caixaPrimeiroJogo(Partida* partida, Config* cfg, Torneio* torneio) {
   desenhaSprite(buffer, placa, 470, 500);
   textprintf_ex(buffer, calibri, 350, 450, makecol(255, 255, 255), -1, "Seu primeiro adversario:");
   if (const char* nome = nomePersonagem(torneio->primeiroAdversario))
-    textprintf_ex(buffer, calibri, 350, 470, makecol(255, 0, 0), -1, "%s", nome);
+    escreveContornado(buffer, calibri, 350, 470, makecol(255, 0, 0), "%s", nome);
   if (botao("Jogar", 340, 508, 300, 500, 432, 521) && trocaDeTela()) {
     cfg->iniciar = 1;
     cfg->adversario = torneio->primeiroAdversario;
