@@ -53,7 +53,7 @@ void esperaAllegro(int ms) {
 // goes to stdout, as the library does.
 void caixaDeMensagem(const char* texto) {
   char linha[1024];
-  std::snprintf(linha, sizeof linha, "%s\n", texto);  // a leading '-' would be read as an option
+  std::snprintf(linha, sizeof linha, "%s\n", texto);  // as the library passes it: one argument, with its newline
   char* argv[] = {const_cast<char*>("xmessage"), const_cast<char*>("-buttons"), const_cast<char*>("OK:101"),
                   const_cast<char*>("-default"), const_cast<char*>("OK"),       const_cast<char*>("-center"),
                   linha,                         nullptr};

@@ -16,6 +16,12 @@ long inicioMs = 0, agoraMs = 0, proximoMs = 0;
 // Set by a press that changed the screen; cleared by the first look with the left button up.
 bool pressaoPresa = true;
 
+// The button is read many times in a pass, and a press may come down after the look at the top
+// of the pass: the first question about it then begins it, where the pointer is, so that the
+// pass that first sees it down can act on it (the match's buttons get no second chance, as their
+// press edge holds every later pass of a press back).
+void alcancaPressao();
+
 }  // namespace
 
 void observaPressao() {
@@ -37,7 +43,14 @@ void observaPressao() {
   inicioMs = agoraMs;
 }
 
+namespace {
+void alcancaPressao() {
+  if (botaoEsquerdo() && !segurada) observaPressao();
+}
+}  // namespace
+
 bool inicioDaPressao(int* x, int* y) {
+  alcancaPressao();
   if (!segurada || !temInicio) return false;
   *x = inicioX;
   *y = inicioY;
@@ -60,12 +73,14 @@ bool trocaDeTela() {
 }
 
 bool primeiraVezNaPressao() {
+  alcancaPressao();
   if (!segurada || usada) return false;
   usada = true;
   return true;
 }
 
 bool passoDoRepetidor() {
+  alcancaPressao();
   if (!segurada) return false;
   if (passos == 0) {
     proximoMs = inicioMs + ATRASO_REPETICAO_MS;

@@ -4,7 +4,11 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "apoio.h"
+#include "jogo.h"
 #include "menu.h"
 #include "pressao.h"
 #include "recursos.h"
@@ -67,4 +71,25 @@ class TelaTeste : public testing::Test {
     observaPressao();
   }
   GravadorPlataforma gravador;
+};
+
+// A game standing in the menu after the opening, with the menu's "SAIR" recorded instead of
+// ending the test.
+class MenuTeste : public TelaTeste {
+ protected:
+  void SetUp() override {
+    TelaTeste::SetUp();
+    saidas.clear();
+    saidaMenu = [](int codigo) { saidas.push_back(codigo); };
+    iniciaJogo(&j, 1700000000);
+    j.etapa = ABERTURA_MENU;
+    j.contador = 11;
+    j.semente = 3;
+  }
+  void TearDown() override {
+    saidaMenu = std::exit;
+    TelaTeste::TearDown();
+  }
+  static inline std::vector<int> saidas;  // exit codes asked of the menu's "SAIR"
+  Jogo j{};
 };

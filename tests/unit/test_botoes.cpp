@@ -262,7 +262,7 @@ TEST_F(BotoesDaPartida, SetasRolamDeCincoEmCincoEntreCincoEOitocentosECinco) {
 
 // A press begun on the felt and slid onto a button does nothing there, even with contador above
 // 10; a fresh press on the button acts.
-TEST_F(BotoesDaPartida, PressaoQueComecouNoFeltroNaoAgeNosBotoes) {
+TEST_F(BotoesDaPartida, PressaoAgeSoNoBotaoOndeComecou) {
   struct Caso {
     const char* nome;
     int x, y;
@@ -278,11 +278,14 @@ TEST_F(BotoesDaPartida, PressaoQueComecouNoFeltroNaoAgeNosBotoes) {
     return std::vector<int>{p.truco, p.jogadorCorreu, j.fimDeMao, p.mostrarRegras, p.rolagemRegras, j.jogando};
   };
   for (const Caso& caso : casos) {
-    prepara();
-    j.partida.rodada = 0;
-    j.partida.vez = LADO_JOGADOR;
-    j.partida.mostrarRegras = caso.mostrarRegras;
-    j.partida.rolagemRegras = caso.rolagemRegras;
+    const auto arma = [&] {
+      prepara();
+      j.partida.rodada = 0;
+      j.partida.vez = LADO_JOGADOR;
+      j.partida.mostrarRegras = caso.mostrarRegras;
+      j.partida.rolagemRegras = caso.rolagemRegras;
+    };
+    arma();
     const std::vector<int> antes = estado();
     apertaEsquerdo(400, 300);
     arrastaPara(caso.x, caso.y);
@@ -295,6 +298,14 @@ TEST_F(BotoesDaPartida, PressaoQueComecouNoFeltroNaoAgeNosBotoes) {
     j.contador = 12;
     chama();
     EXPECT_NE(estado(), antes) << caso.nome;
+    // A press that comes down in the middle of a pass, after the look at its top, acts in that
+    // pass: its press edge would hold every later pass of it back.
+    arma();
+    soltaEntrada(caso.x, caso.y);
+    mouse_b = 1;
+    j.contador = 12;
+    chama();
+    EXPECT_NE(estado(), antes) << caso.nome << ", press seen only by the button";
   }
 }
 

@@ -9,28 +9,11 @@
 
 namespace {
 
-std::vector<int> saidas;  // exit codes asked of the menu's "SAIR"
-void gravaSaida(int codigo) { saidas.push_back(codigo); }
-
-class Menu : public TelaTeste {
+class Menu : public MenuTeste {
  protected:
-  void SetUp() override {
-    TelaTeste::SetUp();
-    saidas.clear();
-    saidaMenu = gravaSaida;
-    iniciaJogo(&j, 1700000000);
-    j.etapa = ABERTURA_MENU;
-    j.contador = 11;
-    j.semente = 3;
-  }
-  void TearDown() override {
-    saidaMenu = std::exit;
-    TelaTeste::TearDown();
-  }
   void umMenu() {
     menu(&j.contadorAnimacao, &j.config, &j.partida, &j.contador, &j.torneio, j.semente, &j.computador);
   }
-  Jogo j{};
 };
 
 enum Efeito { NADA, PAINEL, SAIU, CREDITOS, TORNEIO, CONFIGURACOES };

@@ -13,9 +13,6 @@
 
 namespace {
 
-std::vector<int> saidas;  // exit codes asked of the menu's "SAIR"
-void gravaSaida(int codigo) { saidas.push_back(codigo); }
-
 // The screens a case starts on, over a game standing in the menu.
 void menuSo(Jogo&) {}
 void painel(Jogo& j) {
@@ -41,22 +38,15 @@ void abreTorneio(Jogo& j) {
   j.torneio.animacao = ANIMACAO_SORTEADO;
 }
 
-class Pressao : public TelaTeste {
+class Pressao : public MenuTeste {
  protected:
   void SetUp() override {
-    TelaTeste::SetUp();  // the assets first, from the game folder
+    MenuTeste::SetUp();  // the assets first, from the game folder
     pasta = std::make_unique<PastaConfig>("62 15\n63 0\n64 1\nNao modifique este arquivo");
-    saidas.clear();
-    saidaMenu = gravaSaida;
-    iniciaJogo(&j, 1700000000);
-    j.etapa = ABERTURA_MENU;
-    j.contador = 11;
-    j.semente = 3;
   }
   void TearDown() override {
-    saidaMenu = std::exit;
     pasta.reset();
-    TelaTeste::TearDown();
+    MenuTeste::TearDown();
   }
   void passa(int n = 1) {
     for (int i = 0; i < n; i++) passo(&j);
@@ -71,7 +61,6 @@ class Pressao : public TelaTeste {
             static_cast<int>(gravador.modos.size())};
   }
   std::unique_ptr<PastaConfig> pasta;  // what OK writes goes there
-  Jogo j{};
 };
 
 struct CasoBotao {
