@@ -69,7 +69,7 @@ void painelCheio(Config* cfg) {
   if (apertaZona(490, 420, 521, 451) && passoDoRepetidor()) passoEscolha(cfg, -1);
   if (apertaZona(610, 420, 641, 451) && passoDoRepetidor()) passoEscolha(cfg, +1);
   const bool iniciarQuente = naZona(540, 410, 599, 439);
-  if (iniciarQuente && botaoEsquerdo() && comecouNaZona(540, 410, 599, 439)) cfg->iniciar = 1;
+  if (apertaZona(540, 410, 599, 439)) cfg->iniciar = 1;
   escreveContornado(buffer, calibri, 540, 420, iniciarQuente ? makecol(255, 0, 0) : makecol(255, 255, 255), "INICIAR");
   desenhaCartao(cfg->adversario);
 }

@@ -35,7 +35,7 @@ constexpr int kBarraY[] = {0, 200, 230, 260};
 bool botao(const char* texto, int x, int y, int x0, int y0, int x1, int y1) {
   const bool quente = naZona(x0, y0, x1, y1);
   textprintf_ex(buffer, font, x, y, quente ? makecol(0, 0, 0) : makecol(255, 255, 255), -1, "%s", texto);
-  return quente && apertaZona(x0, y0, x1, y1);
+  return apertaZona(x0, y0, x1, y1);
 }
 
 // Rows 1 and 2: a box around the current choice, then SIM and NAO. `dy` is the row's offset

@@ -26,6 +26,6 @@ void creditos(Partida* partida) {
   for (const LinhaCreditos& l : kLinhasCreditos) textprintf_ex(buffer, *l.fonte, l.x, l.y, branco, -1, "%s", l.texto);
   desenhaSprite(buffer, imagem(IMG_BOTAO), 300, 530);
   const bool quente = naZona(300, 530, 432, 551);
-  if (quente && apertaZona(300, 530, 432, 551) && trocaDeTela()) partida->mostrarCreditos = 0;
+  if (apertaZona(300, 530, 432, 551) && trocaDeTela()) partida->mostrarCreditos = 0;
   textprintf_ex(buffer, font, 340, 538, quente ? makecol(0, 0, 0) : branco, -1, "voltar");
 }

@@ -41,7 +41,7 @@ void avisoTrucoNaMaoDe10(Jogo* j) {
     const bool sobreOk = naZona(370, 340, 522, 361);
     // Outlined: its hovered green is a mid tone, like the panel under it.
     escreveContornado(buffer, font, 450, 348, sobreOk ? corMesaMais(20, 20, 20) : branco(), "OK");
-    if (sobreOk && apertaZona(370, 340, 522, 361)) j->fimDeMao = 1;
+    if (apertaZona(370, 340, 522, 361)) j->fimDeMao = 1;
     desenhaSprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
     blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);
     plataforma.espera(t);

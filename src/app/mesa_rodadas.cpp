@@ -139,13 +139,13 @@ void passoMaoDe10(Jogo* j) {
     // green is a mid tone, like the panel under it.
     const int realce = corMesaMais(20, 20, 20);
     const bool sobreSim = naZona(380, 330, 449, 359);
-    if (sobreSim && apertaZona(380, 330, 449, 359)) {
+    if (apertaZona(380, 330, 449, 359)) {
       p.maoDe10 = MAO10_JOGADOR_JOGA;
       p.contadorPausa = 0;
     }
     escreveContornado(buffer, font, 400, 348, sobreSim ? realce : branco, "SIM");
     const bool sobreNao = naZona(470, 330, 539, 359);
-    if (sobreNao && apertaZona(470, 330, 539, 359)) {
+    if (apertaZona(470, 330, 539, 359)) {
       p.jogadorCorreu = 1;
       j->fimDeMao = 1;
       p.contadorPausa = 0;

@@ -28,10 +28,14 @@ void pausaCurta() {
 constexpr int MAX_ABERTOS = 16;
 pid_t abertos[MAX_ABERTOS];
 
-void recolheAbertos() {
+}  // namespace
+
+void recolheFilhos() {
   for (pid_t& pid : abertos)
     if (pid > 0 && waitpid(pid, nullptr, WNOHANG) != 0) pid = 0;  // ended (or not ours any more)
 }
+
+namespace {
 
 void tocaAllegro(SAMPLE* amostra, int volume, int pan, int frequencia) {
   if (amostra) play_sample(amostra, volume, pan, frequencia, 0);
@@ -43,7 +47,7 @@ SAMPLE* carregaAllegro(const char* arquivo) { return carregaAmostraWav(arquivo);
 // the long waits (up to 250 frame delays). Every pass of the game waits here, so this is also
 // where the ended openers of the web link are reaped.
 void esperaAllegro(int ms) {
-  recolheAbertos();
+  recolheFilhos();
   constexpr int PASSO = 10;
   for (int resta = ms; resta > 0 && !fimPedido(); resta -= PASSO) rest(resta < PASSO ? resta : PASSO);
 }
@@ -96,7 +100,7 @@ void vozAllegro(DATAFILE* vozes, int indice) {
 }
 
 void abreNoNavegador(const char* endereco) {
-  recolheAbertos();
+  recolheFilhos();
   for (pid_t& pid : abertos) {
     if (pid != 0) continue;
     const pid_t novo = iniciaSemEsperar("xdg-open", endereco);
@@ -122,8 +126,6 @@ void mostraErroESai(const char* texto, int codigo) {
   avisaAllegro(texto);
   std::exit(sinalRecebido ? 128 + sinalRecebido : codigo);
 }
-
-void recolheFilhos() { recolheAbertos(); }
 
 int trocaModoGrafico(int telaCheia) {
   if (telaCheia == 1 && set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 800, 600, 0, 0) == 0) return 0;

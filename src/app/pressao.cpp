@@ -57,13 +57,9 @@ bool inicioDaPressao(int* x, int* y) {
   return true;
 }
 
-bool comecouNaZona(int x0, int y0, int x1, int y1) {
-  int x, y;
-  return inicioDaPressao(&x, &y) && dentroDaZona(x, y, x0, y0, x1, y1);
-}
-
 bool apertaZona(int x0, int y0, int x1, int y1) {
-  return naZona(x0, y0, x1, y1) && botaoEsquerdo() && comecouNaZona(x0, y0, x1, y1);
+  int x, y;
+  return naZona(x0, y0, x1, y1) && botaoEsquerdo() && inicioDaPressao(&x, &y) && dentroDaZona(x, y, x0, y0, x1, y1);
 }
 
 bool trocaDeTela() {

@@ -12,9 +12,6 @@ void observaPressao();
 // Where the press now held began; false while the button is up or the press began nowhere.
 bool inicioDaPressao(int* x, int* y);
 
-// The press now held began inside the hot zone x0 < x <= x1, y0 < y <= y1.
-bool comecouNaZona(int x0, int y0, int x1, int y1);
-
 // A button with that hot zone is pressed: the left button is down over it and its press began
 // there. A press that began elsewhere, or on another button, does nothing when it slides over.
 bool apertaZona(int x0, int y0, int x1, int y1);

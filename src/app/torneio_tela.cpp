@@ -43,7 +43,7 @@ constexpr Chave kChaves[2] = {
 bool botao(const char* texto, int x, int y, int x0, int y0, int x1, int y1) {
   const bool quente = naZona(x0, y0, x1, y1);
   textprintf_ex(buffer, font, x, y, quente ? makecol(0, 0, 0) : makecol(255, 255, 255), -1, "%s", texto);
-  return quente && apertaZona(x0, y0, x1, y1);
+  return apertaZona(x0, y0, x1, y1);
 }
 
 void desenhaQuadro(int x0, int y0, int x1, int y1) { rect(buffer, x0, y0, x1, y1, makecol(255, 255, 255)); }
