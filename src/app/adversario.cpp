@@ -1,5 +1,6 @@
 #include "adversario.h"
 
+#include "botoes.h"
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
@@ -68,9 +69,7 @@ void painelCheio(Config* cfg) {
   // One step per press, then the steady repeat while held.
   if (apertaZona(490, 420, 521, 451) && passoDoRepetidor()) passoEscolha(cfg, -1);
   if (apertaZona(610, 420, 641, 451) && passoDoRepetidor()) passoEscolha(cfg, +1);
-  const bool iniciarQuente = naZona(540, 410, 599, 439);
-  if (apertaZona(540, 410, 599, 439)) cfg->iniciar = 1;
-  escreveContornado(buffer, calibri, 540, 420, iniciarQuente ? makecol(255, 0, 0) : makecol(255, 255, 255), "INICIAR");
+  if (botaoContornado(calibri, "INICIAR", 540, 420, makecol(255, 0, 0), {540, 410, 599, 439})) cfg->iniciar = 1;
   desenhaCartao(cfg->adversario);
 }
 

@@ -1,5 +1,5 @@
-// The four in-match buttons at the lower left (call row, CORRER, REGRAS, MENU) and the
-// scrollable rules overlay.
+// The text buttons the screens share, the four in-match buttons at the lower left (call row,
+// CORRER, REGRAS, MENU) and the scrollable rules overlay.
 #include "botoes.h"
 
 #include <allegro.h>
@@ -9,6 +9,7 @@
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 namespace {
 
@@ -124,6 +125,16 @@ void voltaAoMenu(Partida* p, int* contador, int* jogando, Config* config, Tornei
 }
 
 }  // namespace
+
+bool botao(const char* texto, int x, int y, const Zona& zona) {
+  textprintf_ex(buffer, font, x, y, naZona(zona) ? makecol(0, 0, 0) : makecol(255, 255, 255), -1, "%s", texto);
+  return apertaZona(zona.x0, zona.y0, zona.x1, zona.y1);
+}
+
+bool botaoContornado(FONT* fonte, const char* texto, int x, int y, int corQuente, const Zona& zona) {
+  escreveContornado(buffer, fonte, x, y, naZona(zona) ? corQuente : makecol(255, 255, 255), "%s", texto);
+  return apertaZona(zona.x0, zona.y0, zona.x1, zona.y1);
+}
 
 void mostraRegras(Partida* p) {
   BITMAP* seta = imagem(IMG_SETA);
