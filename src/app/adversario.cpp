@@ -55,7 +55,6 @@ void desenhaCartao(int adversario) {
 
 // One step of the arrows' choice, wrapping around the three characters.
 void passoEscolha(Config* cfg, int passo) {
-  cfg->contadorCliques = 0;
   cfg->adversario += passo;
   if (cfg->adversario <= 0) cfg->adversario = ADVERSARIO_MALANDRO;
   if (cfg->adversario > ADVERSARIO_MALANDRO) cfg->adversario = ADVERSARIO_VANTRILINHA;
@@ -86,10 +85,4 @@ void escolheAdversario(int* largura, Config* cfg) {
     else
       painelCheio(cfg);
   }
-  // Passes since the last arrow step, kept for whoever reads it (the arrows' pace is the press
-  // repeat's); held at 11 and above so that it never wraps.
-  if (cfg->contadorCliques > 9999)
-    cfg->contadorCliques = 11;
-  else
-    cfg->contadorCliques++;
 }
