@@ -1,5 +1,6 @@
 #include "adversario.h"
 
+#include "botoes.h"
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
@@ -54,7 +55,6 @@ void desenhaCartao(int adversario) {
 
 // One step of the arrows' choice, wrapping around the three characters.
 void passoEscolha(Config* cfg, int passo) {
-  cfg->contadorCliques = 0;
   cfg->adversario += passo;
   if (cfg->adversario <= 0) cfg->adversario = ADVERSARIO_MALANDRO;
   if (cfg->adversario > ADVERSARIO_MALANDRO) cfg->adversario = ADVERSARIO_VANTRILINHA;
@@ -68,9 +68,7 @@ void painelCheio(Config* cfg) {
   // One step per press, then the steady repeat while held.
   if (apertaZona(490, 420, 521, 451) && passoDoRepetidor()) passoEscolha(cfg, -1);
   if (apertaZona(610, 420, 641, 451) && passoDoRepetidor()) passoEscolha(cfg, +1);
-  const bool iniciarQuente = naZona(540, 410, 599, 439);
-  if (apertaZona(540, 410, 599, 439)) cfg->iniciar = 1;
-  escreveContornado(buffer, calibri, 540, 420, iniciarQuente ? makecol(255, 0, 0) : makecol(255, 255, 255), "INICIAR");
+  if (botaoContornado(calibri, "INICIAR", 540, 420, makecol(255, 0, 0), {540, 410, 599, 439})) cfg->iniciar = 1;
   desenhaCartao(cfg->adversario);
 }
 
@@ -87,10 +85,4 @@ void escolheAdversario(int* largura, Config* cfg) {
     else
       painelCheio(cfg);
   }
-  // Passes since the last arrow step, kept for whoever reads it (the arrows' pace is the press
-  // repeat's); held at 11 and above so that it never wraps.
-  if (cfg->contadorCliques > 9999)
-    cfg->contadorCliques = 11;
-  else
-    cfg->contadorCliques++;
 }

@@ -1,5 +1,5 @@
-// The four in-match buttons at the lower left (call row, CORRER, REGRAS, MENU) and the
-// scrollable rules overlay.
+// The text buttons the screens share, the four in-match buttons at the lower left (call row,
+// CORRER, REGRAS, MENU) and the scrollable rules overlay.
 #include "botoes.h"
 
 #include <allegro.h>
@@ -9,6 +9,7 @@
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 namespace {
 
@@ -104,18 +105,15 @@ void linhaDePedidos(Partida* p, int* contador, int* fimDeMao, int yPlaca) {
     }
     if (!linha.estado(p) || *contador <= linha.contadorMinimo) continue;
     rotulo(linha.x, h - 144, true, linha.rotulo);
-    if (botaoEsquerdo() && *contador > 10 && comecouNaPlaca(20, yPlaca)) {
-      linha.efeito(p);
-      *contador = 0;
-    }
+    // Every effect hands the turn to the computer: no later row is live in the same pass.
+    if (botaoEsquerdo() && *contador > 10 && comecouNaPlaca(20, yPlaca)) linha.efeito(p);
   }
 }
 
 // Back to the main menu; the next pass's reset clears the scores and the hand.
-void voltaAoMenu(Partida* p, int* contador, int* jogando, Config* config, Torneio* torneio, int* contadorAnimacao) {
+void voltaAoMenu(Partida* p, int* jogando, Config* config, Torneio* torneio, int* contadorAnimacao) {
   *jogando = 0;
   config->iniciar = 0;
-  *contador = 0;
   p->modoTorneio = 0;
   torneio->animacao = ANIMACAO_NENHUMA;
   torneio->estado = TORNEIO_SORTEIO;
@@ -124,6 +122,16 @@ void voltaAoMenu(Partida* p, int* contador, int* jogando, Config* config, Tornei
 }
 
 }  // namespace
+
+bool botao(const char* texto, int x, int y, const Zona& zona) {
+  textprintf_ex(buffer, font, x, y, naZona(zona) ? makecol(0, 0, 0) : makecol(255, 255, 255), -1, "%s", texto);
+  return apertaZona(zona.x0, zona.y0, zona.x1, zona.y1);
+}
+
+bool botaoContornado(FONT* fonte, const char* texto, int x, int y, int corQuente, const Zona& zona) {
+  escreveContornado(buffer, fonte, x, y, naZona(zona) ? corQuente : makecol(255, 255, 255), "%s", texto);
+  return apertaZona(zona.x0, zona.y0, zona.x1, zona.y1);
+}
 
 void mostraRegras(Partida* p) {
   BITMAP* seta = imagem(IMG_SETA);
@@ -150,10 +158,8 @@ void desenhaBotoes(Partida* p, int* contador, int* fimDeMao, int* jogando, Confi
 
   const bool regrasVivo = sobreBotao(20, yRegras) && *fimDeMao == 0;
   rotulo(65, h - 84, regrasVivo, "REGRAS");
-  if (regrasVivo && botaoEsquerdo() && *contador > 10 && comecouNaPlaca(20, yRegras) && primeiraVezNaPressao()) {
+  if (regrasVivo && botaoEsquerdo() && *contador > 10 && comecouNaPlaca(20, yRegras) && primeiraVezNaPressao())
     p->mostrarRegras = (p->mostrarRegras == 1) ? 0 : 1;
-    *contador = 0;
-  }
 
   linhaDePedidos(p, contador, fimDeMao, yPedido);
 
@@ -169,9 +175,11 @@ void desenhaBotoes(Partida* p, int* contador, int* fimDeMao, int* jogando, Confi
   rotulo(70, h - 54, menuVivo, "MENU");
   // Leaving the match is a change of screen: the press stays latched until it is released.
   if (menuVivo && botaoEsquerdo() && *contador > 10 && comecouNaPlaca(70, h - 54) && trocaDeTela())
-    voltaAoMenu(p, contador, jogando, config, torneio, contadorAnimacao);
+    voltaAoMenu(p, jogando, config, torneio, contadorAnimacao);
 
-  // Press edge: a held button acts once; its release makes the next press act at once.
+  // Press edge: a held button acts once; its release makes the next press act at once. The
+  // buttons that wait for contador act only with the left button down, so this 0 holds the rest
+  // of their press back.
   if (!botaoEsquerdo() && *contador <= 10)
     *contador = 11;
   else if (botaoEsquerdo())

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "botoes.h"
 #include "carrega.h"
 #include "config.h"
 #include "plataforma.h"
@@ -17,26 +18,18 @@ constexpr int kBarraCheia = 319;  // the open row's bar slides while larguraBarr
 struct Rotulo {
   const char* texto;
   int placaY;  // plate at x 100; text at (130, placaY + 8)
-  int x0, y0, x1, y1;
+  Zona zona;
   int opcao;   // OpcaoConfig
 };
 
 constexpr Rotulo kRotulos[] = {
-    {"Tela cheia", 200, 100, 208, 232, 229, OPCAO_TELA_CHEIA},
-    {"Vozes", 230, 100, 238, 232, 259, OPCAO_VOZES},
-    {"Velocidade", 260, 100, 268, 232, 289, OPCAO_VELOCIDADE},
+    {"Tela cheia", 200, {100, 208, 232, 229}, OPCAO_TELA_CHEIA},
+    {"Vozes", 230, {100, 238, 232, 259}, OPCAO_VOZES},
+    {"Velocidade", 260, {100, 268, 232, 289}, OPCAO_VELOCIDADE},
 };
 
 // The bar of row N lies at y kBarraY[N].
 constexpr int kBarraY[] = {0, 200, 230, 260};
-
-// Draws the text, black while hovered, and tells whether the button is pressed: its press began
-// inside its hot zone.
-bool botao(const char* texto, int x, int y, int x0, int y0, int x1, int y1) {
-  const bool quente = naZona(x0, y0, x1, y1);
-  textprintf_ex(buffer, font, x, y, quente ? makecol(0, 0, 0) : makecol(255, 255, 255), -1, "%s", texto);
-  return apertaZona(x0, y0, x1, y1);
-}
 
 // Rows 1 and 2: a box around the current choice, then SIM and NAO. `dy` is the row's offset
 // from row 1.
@@ -44,8 +37,8 @@ void linhaSimNao(int valor, int dy, void (*escolhe)(Config*, int), Config* cfg) 
   const int branco = makecol(255, 255, 255);
   if (valor == 0) rect(buffer, 375, 206 + dy, 410, 216 + dy, branco);
   if (valor == 1) rect(buffer, 295, 206 + dy, 330, 216 + dy, branco);
-  if (botao("SIM", 300, 208 + dy, 290, 200 + dy, 329, 215 + dy) && primeiraVezNaPressao()) escolhe(cfg, 1);
-  if (botao("NAO", 380, 208 + dy, 370, 200 + dy, 409, 215 + dy) && primeiraVezNaPressao()) escolhe(cfg, 0);
+  if (botao("SIM", 300, 208 + dy, {290, 200 + dy, 329, 215 + dy}) && primeiraVezNaPressao()) escolhe(cfg, 1);
+  if (botao("NAO", 380, 208 + dy, {370, 200 + dy, 409, 215 + dy}) && primeiraVezNaPressao()) escolhe(cfg, 0);
 }
 
 // Every press switches the mode again, also to the mode already set (once per press).
@@ -62,11 +55,12 @@ void calibraDeNovo(Config* cfg) { recalibra(cfg); }
 
 void linhaVelocidade(Config* cfg) {
   // One step per press, then the steady repeat while held.
-  if (botao("MAIS", 420, 268, 410, 260, 444, 275) && passoDoRepetidor()) t++;
-  if (botao("MENOS", 470, 268, 460, 260, 499, 275) && t > 2 && passoDoRepetidor()) t--;
+  if (botao("MAIS", 420, 268, {410, 260, 444, 275}) && passoDoRepetidor()) t++;
+  if (botao("MENOS", 470, 268, {460, 260, 499, 275}) && t > 2 && passoDoRepetidor()) t--;
   // Off the bar, on the light green panel: white alone gives 1.9:1 there, so idle it is outlined.
-  if (!naZona(320, 310, 519, 325)) contornaTexto(buffer, font, 330, 318, "CALCULAR VELOCIDADE IDEAL");
-  if (botao("CALCULAR VELOCIDADE IDEAL", 330, 318, 320, 310, 519, 325) && trocaDeTela()) calibraDeNovo(cfg);
+  constexpr Zona kCalcular = {320, 310, 519, 325};
+  if (!naZona(kCalcular)) contornaTexto(buffer, font, 330, 318, "CALCULAR VELOCIDADE IDEAL");
+  if (botao("CALCULAR VELOCIDADE IDEAL", 330, 318, kCalcular) && trocaDeTela()) calibraDeNovo(cfg);
 }
 
 void linhaAberta(Config* cfg) {
@@ -109,7 +103,7 @@ void configuracoes(Partida* partida, Config* cfg, int* contador) {
 
   // A label opens its row when none is open; any label closes the open row. Once per press.
   for (const Rotulo& r : kRotulos) {
-    if (!botao(r.texto, 130, r.placaY + 8, r.x0, r.y0, r.x1, r.y1) || !primeiraVezNaPressao()) continue;
+    if (!botao(r.texto, 130, r.placaY + 8, r.zona) || !primeiraVezNaPressao()) continue;
     *contador = 0;
     if (cfg->opcaoAberta != OPCAO_NENHUMA) {
       cfg->opcaoAberta = OPCAO_NENHUMA;
@@ -119,9 +113,9 @@ void configuracoes(Partida* partida, Config* cfg, int* contador) {
     }
   }
 
-  if (botao("OK", 310, 368, 250, 360, 382, 381) && trocaDeTela()) {
+  if (botao("OK", 310, 368, {250, 360, 382, 381}) && trocaDeTela()) {
     salva(cfg);
     partida->mostrarConfiguracoes = 0;
   }
-  if (botao("CANCELAR", 435, 368, 400, 360, 532, 381) && trocaDeTela()) partida->mostrarConfiguracoes = 0;
+  if (botao("CANCELAR", 435, 368, {400, 360, 532, 381}) && trocaDeTela()) partida->mostrarConfiguracoes = 0;
 }

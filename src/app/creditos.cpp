@@ -1,5 +1,6 @@
 #include "creditos.h"
 
+#include "botoes.h"
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
@@ -25,7 +26,5 @@ void creditos(Partida* partida) {
   rectfill(buffer, 0, 0, larguraTela(), alturaTela(), makecol(51, 128, 51));
   for (const LinhaCreditos& l : kLinhasCreditos) textprintf_ex(buffer, *l.fonte, l.x, l.y, branco, -1, "%s", l.texto);
   desenhaSprite(buffer, imagem(IMG_BOTAO), 300, 530);
-  const bool quente = naZona(300, 530, 432, 551);
-  if (apertaZona(300, 530, 432, 551) && trocaDeTela()) partida->mostrarCreditos = 0;
-  textprintf_ex(buffer, font, 340, 538, quente ? makecol(0, 0, 0) : branco, -1, "voltar");
+  if (botao("voltar", 340, 538, {300, 530, 432, 551}) && trocaDeTela()) partida->mostrarCreditos = 0;
 }

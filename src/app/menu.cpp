@@ -4,6 +4,7 @@
 
 #include "TADtorneio.h"
 #include "adversario.h"
+#include "botoes.h"
 #include "configuracoes.h"
 #include "creditos.h"
 #include "pressao.h"
@@ -20,18 +21,18 @@ enum AcaoMenu { MENU_AMISTOSO, MENU_SAIR, MENU_CREDITOS, MENU_TORNEIO, MENU_CONF
 struct BotaoMenu {
   const char* texto;
   int textoX, textoY;
-  int x0, y0, x1, y1;  // hot zone, x0 < x <= x1 and y0 < y <= y1
+  Zona zona;
   AcaoMenu acao;
 };
 
 // In the order they are drawn and tested. TORNEIO answers 40 pixels right of its plate, unlike
 // the other four, whose zones are their plates.
 constexpr BotaoMenu kBotoes[] = {
-    {"AMISTOSO", 235, 488, 200, 480, 332, 501, MENU_AMISTOSO},
-    {"SAIR", 250, 528, 200, 520, 332, 541, MENU_SAIR},
-    {"CREDITOS", 235, 368, 200, 360, 332, 381, MENU_CREDITOS},
-    {"TORNEIO", 240, 408, 240, 400, 372, 421, MENU_TORNEIO},
-    {"CONFIGURACOES", 220, 448, 200, 440, 332, 461, MENU_CONFIGURACOES},
+    {"AMISTOSO", 235, 488, {200, 480, 332, 501}, MENU_AMISTOSO},
+    {"SAIR", 250, 528, {200, 520, 332, 541}, MENU_SAIR},
+    {"CREDITOS", 235, 368, {200, 360, 332, 381}, MENU_CREDITOS},
+    {"TORNEIO", 240, 408, {240, 400, 372, 421}, MENU_TORNEIO},
+    {"CONFIGURACOES", 220, 448, {200, 440, 332, 461}, MENU_CONFIGURACOES},
 };
 
 constexpr int kPlacasY[] = {360, 400, 440, 480, 520};  // all at x 200
@@ -64,12 +65,8 @@ void desenhaMenu(int* contadorAnimacao, Config* cfg, Partida* partida, int* cont
   for (int y : kPlacasY) desenhaSprite(buffer, imagem(IMG_BOTAO_MENU), 200, y);
   // The panel lies under the button texts and the title.
   if (*contadorAnimacao > 0) escolheAdversario(contadorAnimacao, cfg);
-  const int branco = makecol(255, 255, 255), preto = makecol(0, 0, 0);
-  for (const BotaoMenu& b : kBotoes) {
-    const bool quente = naZona(b.x0, b.y0, b.x1, b.y1);
-    textprintf_ex(buffer, font, b.textoX, b.textoY, quente ? preto : branco, -1, "%s", b.texto);
-    if (apertaZona(b.x0, b.y0, b.x1, b.y1)) aciona(b.acao, contadorAnimacao, partida, contador);
-  }
+  for (const BotaoMenu& b : kBotoes)
+    if (botao(b.texto, b.textoX, b.textoY, b.zona)) aciona(b.acao, contadorAnimacao, partida, contador);
   desenhaSprite(buffer, imagem(IMG_TITULO), 0, 0);
 }
 

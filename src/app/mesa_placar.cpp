@@ -5,13 +5,13 @@
 
 #include "TADcarta.h"
 #include "TADtorneio.h"
+#include "botoes.h"
 #include "cartas_desenho.h"
 #include "mesa_interno.h"
 #include "plataforma.h"
 #include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
-#include "texto.h"
 
 namespace {
 
@@ -38,10 +38,8 @@ void avisoTrucoNaMaoDe10(Jogo* j) {
     desenhaSprite(buffer, imagem(IMG_PAINEL_MENSAGEM), 290, 280);
     textprintf_ex(buffer, calibri, 350, 300, branco(), -1, "VOCE TRUCOU NA MAO DE 10");
     textprintf_ex(buffer, calibri, 350, 320, branco(), -1, "4 PONTOS PARA O COMPUTADOR.");
-    const bool sobreOk = naZona(370, 340, 522, 361);
     // Outlined: its hovered green is a mid tone, like the panel under it.
-    escreveContornado(buffer, font, 450, 348, sobreOk ? corMesaMais(20, 20, 20) : branco(), "OK");
-    if (apertaZona(370, 340, 522, 361)) j->fimDeMao = 1;
+    if (botaoContornado(font, "OK", 450, 348, corMesaMais(20, 20, 20), {370, 340, 522, 361})) j->fimDeMao = 1;
     desenhaSprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);
     blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);
     plataforma.espera(t);

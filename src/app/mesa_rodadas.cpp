@@ -2,13 +2,12 @@
 #include <allegro.h>
 
 #include "TADcarta.h"
+#include "botoes.h"
 #include "mesa.h"
 #include "mesa_interno.h"
 #include "partida.h"
-#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
-#include "texto.h"
 
 namespace {
 
@@ -138,19 +137,15 @@ void passoMaoDe10(Jogo* j) {
     // The answers act on a press that began on them, with no press edge. Outlined: their hovered
     // green is a mid tone, like the panel under it.
     const int realce = corMesaMais(20, 20, 20);
-    const bool sobreSim = naZona(380, 330, 449, 359);
-    if (apertaZona(380, 330, 449, 359)) {
+    if (botaoContornado(font, "SIM", 400, 348, realce, {380, 330, 449, 359})) {
       p.maoDe10 = MAO10_JOGADOR_JOGA;
       p.contadorPausa = 0;
     }
-    escreveContornado(buffer, font, 400, 348, sobreSim ? realce : branco, "SIM");
-    const bool sobreNao = naZona(470, 330, 539, 359);
-    if (apertaZona(470, 330, 539, 359)) {
+    if (botaoContornado(font, "NAO", 500, 348, realce, {470, 330, 539, 359})) {
       p.jogadorCorreu = 1;
       j->fimDeMao = 1;
       p.contadorPausa = 0;
     }
-    escreveContornado(buffer, font, 500, 348, sobreNao ? realce : branco, "NAO");
     return;
   }
   decisaoComputador(&j->computador, &p, j->cartasNaMesa, j->semente, buffer, &j->config);

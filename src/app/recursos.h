@@ -54,6 +54,11 @@ inline bool dentroDaZona(int x, int y, int x0, int y0, int x1, int y1) {
   return x0 < x && x <= x1 && y0 < y && y <= y1;
 }
 inline bool naZona(int x0, int y0, int x1, int y1) { return dentroDaZona(mouse_x, mouse_y, x0, y0, x1, y1); }
+// A button's hot zone, with the edges of dentroDaZona.
+struct Zona {
+  int x0, y0, x1, y1;
+};
+inline bool naZona(const Zona& z) { return naZona(z.x0, z.y0, z.x1, z.y1); }
 inline int corMesaMais(int r, int g, int b) { return makecol(corMesa[0] + r, corMesa[1] + g, corMesa[2] + b); }
 
 // Starts the library, opens the 800x600 window and loads everything (with its progress texts).

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "TADtorneio.h"
+#include "botoes.h"
 #include "computador.h"
 #include "plataforma.h"
 #include "pressao.h"
@@ -37,14 +38,6 @@ constexpr Chave kChaves[2] = {
     {40, 90, 314, 234, {50, 200}, "Chave 1", 150},
     {490, 90, 754, 234, {500, 650}, "Chave 2", 600},
 };
-
-// Draws the text, black while hovered, and tells whether the button is pressed: its press began
-// inside its hot zone.
-bool botao(const char* texto, int x, int y, int x0, int y0, int x1, int y1) {
-  const bool quente = naZona(x0, y0, x1, y1);
-  textprintf_ex(buffer, font, x, y, quente ? makecol(0, 0, 0) : makecol(255, 255, 255), -1, "%s", texto);
-  return apertaZona(x0, y0, x1, y1);
-}
 
 void desenhaQuadro(int x0, int y0, int x1, int y1) { rect(buffer, x0, y0, x1, y1, makecol(255, 255, 255)); }
 
@@ -88,11 +81,11 @@ bool caixaFinal(Partida* partida, Config* cfg, Torneio* torneio, Computador* com
   desenhaSprite(buffer, imagem(IMG_BOTAO), 350, 500);
   const int vencedorDoHumano = torneio->vencedor[1 - indiceChaveComputador(torneio)];
   if (vencedorDoHumano == JOGADOR_HUMANO) {
-    if (botao("Jogar", 390, 508, 350, 500, 482, 521) && trocaDeTela()) iniciaFinal(partida, cfg, torneio, computador);
+    if (botao("Jogar", 390, 508, {350, 500, 482, 521}) && trocaDeTela()) iniciaFinal(partida, cfg, torneio, computador);
     return true;
   }
   escreveContornado(buffer, font, 300, 548, makecol(255, 0, 0), "Voce foi eliminado do torneio");
-  if (botao("Voltar", 390, 508, 350, 500, 482, 521) && trocaDeTela()) {
+  if (botao("Voltar", 390, 508, {350, 500, 482, 521}) && trocaDeTela()) {
     // The next opening of the screen draws a new bracket.
     partida->modoTorneio = 0;
     torneio->animacao = ANIMACAO_NENHUMA;
@@ -120,14 +113,14 @@ void caixaPrimeiroJogo(Partida* partida, Config* cfg, Torneio* torneio) {
   textprintf_ex(buffer, calibri, 350, 450, makecol(255, 255, 255), -1, "Seu primeiro adversario:");
   if (const char* nome = nomePersonagem(torneio->primeiroAdversario))
     escreveContornado(buffer, calibri, 350, 470, makecol(255, 0, 0), "%s", nome);
-  if (botao("Jogar", 340, 508, 300, 500, 432, 521) && trocaDeTela()) {
+  if (botao("Jogar", 340, 508, {300, 500, 432, 521}) && trocaDeTela()) {
     cfg->iniciar = 1;
     cfg->adversario = torneio->primeiroAdversario;
     torneio->estado = TORNEIO_SEMIFINAL;
     partida->novaPartida = 1;  // the duel starts at 0 points, jogos and quedas
   }
   // The bracket stays as drawn, to be shown again when the screen is reopened.
-  if (botao("Voltar", 510, 508, 470, 500, 602, 521) && trocaDeTela()) partida->modoTorneio = 0;
+  if (botao("Voltar", 510, 508, {470, 500, 602, 521}) && trocaDeTela()) partida->modoTorneio = 0;
 }
 
 }  // namespace

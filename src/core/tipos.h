@@ -168,7 +168,7 @@ struct Config {
   int alturaPainel;     // opponent panel height; doubles while at most 299
   int adversario;       // character for the next match, 1..3
   int nivel;            // always 3
-  int contadorCliques;  // passes since the last arrow click of the opponent panel
+  int contadorCliques;  // stays 0: the opponent panel's arrows are paced by the press repeat
   int iniciar;          // 1 = start a match after this menu pass
   int telaCheia;
   int opcaoAberta;      // OpcaoConfig

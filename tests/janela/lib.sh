@@ -191,7 +191,7 @@ inicia_ate_o_menu() {
 
 # From the menu into a friendly match, its first hand being dealt.
 ate_a_partida() {
-  clica 260 490 0.1   # AMISTOSO (held longer, it would toggle back after 11 passes)
+  clica 260 490       # AMISTOSO: the opponent panel slides out
   sleep 1.5
   clica 560 430       # INICIAR
   move 700 300

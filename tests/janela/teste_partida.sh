@@ -23,10 +23,7 @@ inicia_xvfb
 prepara_pasta "$CONF"
 inicia_ate_o_menu
 foto menu
-clica 260 490 0.1   # AMISTOSO (held longer, it would toggle back after 11 passes)
-sleep 1.5
-clica 560 430   # INICIAR
-move 700 300
+ate_a_partida
 foto distribuindo
 
 # The table while the deal runs: felt between the stripes, a stripe, the score band, the two

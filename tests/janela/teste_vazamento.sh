@@ -20,10 +20,7 @@ inicia_ate_o_menu
 
 amostras=()
 for n in $(seq "$PARTIDAS"); do
-  clica 260 490 0.1   # AMISTOSO (held longer, it would toggle back after 11 passes)
-  sleep 1.5
-  clica 560 430       # INICIAR
-  move 700 300
+  ate_a_partida
   for _ in $(seq 20); do
     foto partida
     [[ "$(pixel partida 400 40)" == "$COR_PLACAR" ]] && break

@@ -307,12 +307,9 @@ void Politica::menuPrincipal(const Jogo& j) {
     return;
   }
   if (j.config.adversario != alvo_) {
-    if (j.config.contadorCliques > 10) {
-      const Ponto seta = chance(500) ? kSetaEsquerda : kSetaDireita;
-      clica(seta.x, seta.y);
-    } else {
-      repousa();
-    }
+    // Every press steps once, and the pass after it releases the button.
+    const Ponto seta = chance(500) ? kSetaEsquerda : kSetaDireita;
+    clica(seta.x, seta.y);
     return;
   }
   clica(kIniciar.x, kIniciar.y);

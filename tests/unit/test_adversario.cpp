@@ -15,11 +15,10 @@ class Adversario : public TelaTeste {
     carregaConfig(&cfg);
   }
   // The panel already out and full, as after its first opening.
-  void painelCheio(int adversario, int contadorCliques) {
+  void painelCheio(int adversario) {
     largura = 501;
     cfg.alturaPainel = 352;
     cfg.adversario = adversario;
-    cfg.contadorCliques = contadorCliques;
   }
   Config cfg{};
   int largura = 1;
@@ -55,19 +54,17 @@ TEST_F(Adversario, ReabertoMostraOPainelCheioLogoQueABarraSai) {
 
 struct CasoSeta {
   int x, y;
-  int adversario, contadorCliques;
-  int adversarioDepois, contadorDepois;
+  int adversario, adversarioDepois;
 };
 
 class Setas : public Adversario, public testing::WithParamInterface<CasoSeta> {};
 
 TEST_P(Setas, SetaPassaOPersonagemEDaAVolta) {
   const CasoSeta c = GetParam();
-  painelCheio(c.adversario, c.contadorCliques);
+  painelCheio(c.adversario);
   apertaEsquerdo(c.x, c.y);
   escolheAdversario(&largura, &cfg);
   EXPECT_EQ(cfg.adversario, c.adversarioDepois);
-  EXPECT_EQ(cfg.contadorCliques, c.contadorDepois);
   EXPECT_EQ(cfg.iniciar, 0);
 }
 
@@ -75,21 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
     ZonasEVoltas, Setas,
     testing::Values(
         // left arrow 490..521 x 420..451
-        CasoSeta{491, 421, 1, 11, 3, 1}, CasoSeta{521, 451, 2, 11, 1, 1}, CasoSeta{500, 430, 3, 11, 2, 1},
-        CasoSeta{490, 430, 2, 11, 2, 12}, CasoSeta{522, 430, 2, 11, 2, 12}, CasoSeta{500, 420, 2, 11, 2, 12},
-        CasoSeta{500, 452, 2, 11, 2, 12},
+        CasoSeta{491, 421, 1, 3}, CasoSeta{521, 451, 2, 1}, CasoSeta{500, 430, 3, 2}, CasoSeta{490, 430, 2, 2},
+        CasoSeta{522, 430, 2, 2}, CasoSeta{500, 420, 2, 2}, CasoSeta{500, 452, 2, 2},
         // right arrow 610..641 x 420..451
-        CasoSeta{611, 421, 3, 11, 1, 1}, CasoSeta{641, 451, 1, 11, 2, 1}, CasoSeta{620, 430, 2, 11, 3, 1},
-        CasoSeta{610, 430, 2, 11, 2, 12}, CasoSeta{642, 430, 2, 11, 2, 12},
-        // a new press steps at once, however soon after the last step
-        CasoSeta{500, 430, 2, 0, 1, 1}, CasoSeta{620, 430, 2, 0, 3, 1},
-        // the counter stops growing above 10000
-        CasoSeta{5, 5, 2, 9999, 2, 10000}, CasoSeta{5, 5, 2, 10000, 2, 11}));
+        CasoSeta{611, 421, 3, 1}, CasoSeta{641, 451, 1, 2}, CasoSeta{620, 430, 2, 3}, CasoSeta{610, 430, 2, 2},
+        CasoSeta{642, 430, 2, 2}));
 
 TEST_F(Adversario, ControlesNaoRespondemEnquantoOPainelCresce) {
   largura = 501;
   cfg.alturaPainel = 176;
-  cfg.contadorCliques = 50;
   for (auto [x, y] : {std::pair{560, 425}, std::pair{500, 430}, std::pair{620, 430}}) {
     apertaEsquerdo(x, y);
     const int altura = cfg.alturaPainel;
@@ -109,7 +100,7 @@ class Iniciar : public Adversario, public testing::WithParamInterface<CasoInicia
 
 TEST_P(Iniciar, ZonaDoIniciarEASuaCor) {
   const CasoIniciar c = GetParam();
-  painelCheio(1, 11);
+  painelCheio(1);
   apertaEsquerdo(c.x, c.y);
   escolheAdversario(&largura, &cfg);
   EXPECT_EQ(cfg.iniciar, c.inicia);
@@ -132,7 +123,7 @@ class Cartao : public Adversario, public testing::WithParamInterface<CasoCartao>
 
 TEST_P(Cartao, CartaoDoPersonagemEscolhido) {
   const CasoCartao c = GetParam();
-  painelCheio(c.adversario, 11);
+  painelCheio(c.adversario);
   solta(5, 5);
   escolheAdversario(&largura, &cfg);
   EXPECT_TRUE(spriteEm(buffer, imagem(c.retrato), 420, 250));

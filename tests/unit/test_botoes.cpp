@@ -188,7 +188,7 @@ TEST_F(BotoesDaPartida, MenuRespondeDaPosicaoDoRotuloEZeraOTorneio) {
     EXPECT_EQ(j.torneio.animacao, caso.saiu ? ANIMACAO_NENHUMA : ANIMACAO_SORTEADO);
     EXPECT_EQ(j.torneio.estado, caso.saiu ? TORNEIO_SORTEIO : TORNEIO_SEMIFINAL);
     EXPECT_EQ(j.contadorAnimacao, caso.saiu ? 0 : 2);
-    EXPECT_EQ(j.contador, 0);  // MENU's own reset, or the press edge of the held button
+    EXPECT_EQ(j.contador, 0);  // the press edge of the held button
   }
 }
 

@@ -28,7 +28,7 @@ const CasoContorno kCasos[] = {
     {&calibri, "calibri", -6, 100, "FINAL"},
 };
 
-TEST(Contorno, LetrasNaCorAnelPretoEONestoIntacto) {
+TEST(Contorno, LetrasNaCorAnelPretoEORestoIntacto) {
   carregaRecursosTeste();
   const int fundo = makecol(128, 128, 128), cor = makecol(255, 0, 0);
   for (const CasoContorno& c : kCasos) {
