@@ -1,0 +1,158 @@
+// Every text the game draws on a panel, plate or bar lies on that picture's face, clear of its
+// rim, its inner lines and its ornaments by at least kFolga pixels, outline included, in every
+// frame the player sees it. The texts are those the game really draws (the recorder of
+// textos_gravados.h runs every scene); the parts of each picture are marked in the pictures
+// themselves, so each pixel of a frame tells which part of which picture it shows.
+//
+// A text is on a panel when the pixels around it (within kFolga of its letters and outline)
+// show more of a panel's face than of anything else. Around such a text, a pixel of a rim or of
+// an inner line is too close, and a pixel of the table or the felt shows that the text runs off
+// the panel; pixels of other texts, of what is drawn over everything (the pointer, the arrows)
+// and of the white boxes that mark the chosen answer of a settings row tell nothing. The felt's own frame along the window's edges belongs to the window,
+// not to a panel: its clearance is the frame check's (test_moldura.cpp).
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "recursos.h"
+#include "textos_gravados.h"
+
+namespace {
+
+constexpr int kFolga = 3;
+
+// The pictures that carry texts: the message panel, the plates and the bars.
+bool ePainel(int imagem) {
+  return imagem == IMG_PAINEL_MENSAGEM || imagem == IMG_BOTAO || imagem == IMG_BOTAO_MENU || imagem == IMG_BARRA;
+}
+
+// The felt stretched over the whole window shows its frame in these bands.
+bool naBordaDaJanela(BITMAP* quadro, int x, int y) {
+  return x < 3 || y < 3 || x >= quadro->w - 3 || y >= quadro->h - 3;
+}
+
+const char* nomeDe(int imagem) {
+  switch (imagem) {
+    case IMG_PAINEL_MENSAGEM: return "the message panel";
+    case IMG_BOTAO: return "a button plate";
+    case IMG_BOTAO_MENU: return "a menu plate";
+    case IMG_BARRA: return "a bar";
+    case IMG_FUNDO: return "the felt";
+    case IMG_BORDA_TOPO:
+    case IMG_CANTO_DIREITO:
+    case IMG_CANTO_ESQUERDO: return "the opponent panel's top edge";
+  }
+  return "a picture";
+}
+
+// What was found around one drawing of a text.
+struct Achado {
+  bool noPainel = false;
+  int perto = kFolga + 1;  // the smallest distance from the text to a rim pixel
+  int rx = -1, ry = -1, rimagem = -1;
+  int fora = 0, fx = -1, fy = -1;  // pixels off the panel around it, and one of them
+};
+
+Achado examina(const TextoDesenhado& d, BITMAP* quadro, const std::vector<const TextoDesenhado*>& doQuadro) {
+  const auto corpo = corpoDoTexto(d);
+  int x0 = quadro->w, y0 = quadro->h, x1 = -1, y1 = -1;
+  for (auto [x, y] : corpo) {
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x);
+    y1 = std::max(y1, y);
+  }
+  // Chebyshev distance from the text, up to kFolga + 1, over its box grown by kFolga.
+  const int ox = x0 - kFolga, oy = y0 - kFolga, w = x1 - x0 + 1 + 2 * kFolga, h = y1 - y0 + 1 + 2 * kFolga;
+  std::vector<int> dist(static_cast<size_t>(w) * h, kFolga + 1);
+  auto em = [&](int x, int y) -> int& { return dist[static_cast<size_t>(y - oy) * w + (x - ox)]; };
+  for (auto [x, y] : corpo) em(x, y) = 0;
+  for (auto [x, y] : corpo)
+    for (int dy = -kFolga; dy <= kFolga; dy++)
+      for (int dx = -kFolga; dx <= kFolga; dx++) {
+        int& v = em(x + dx, y + dy);
+        v = std::min(v, std::max(std::abs(dx), std::abs(dy)));
+      }
+  // Pixels of the other texts of the frame tell nothing of what lies under them.
+  std::set<std::pair<int, int>> outros;
+  for (const TextoDesenhado* o : doQuadro)
+    if (o != &d)
+      for (auto p : corpoDoTexto(*o))
+        if (p.first >= ox && p.second >= oy && p.first < ox + w && p.second < oy + h) outros.insert(p);
+
+  Achado a;
+  int face = 0;
+  for (int y = oy; y < oy + h; y++)
+    for (int x = ox; x < ox + w; x++) {
+      const int dd = em(x, y);
+      if (dd == 0 || dd > kFolga || x < 0 || y < 0 || x >= quadro->w || y >= quadro->h) continue;
+      const Marca m = MarcasDasFiguras::em(quadro, x, y);
+      if (m.parte == PARTE_POR_CIMA) continue;
+      const bool aro = m.parte == PARTE_ARO && !(m.imagem == IMG_FUNDO && naBordaDaJanela(quadro, x, y));
+      if (aro) {
+        if (dd < a.perto) a.perto = dd, a.rx = x, a.ry = y, a.rimagem = m.imagem;
+        continue;
+      }
+      if (m.parte == PARTE_FACE && ePainel(m.imagem)) {
+        face++;
+        continue;
+      }
+      if (outros.count({x, y})) continue;
+      // The settings rows draw a white box around the chosen answer, over their bar.
+      if (m.imagem < 0 && corEm(quadro, x, y) == rgb(255, 255, 255)) continue;
+      if (a.fora++ == 0) a.fx = x, a.fy = y;
+    }
+  a.noPainel = face > 0 && face >= a.fora;
+  return a;
+}
+
+using Paineis = CenasDoJogo;
+
+TEST_F(Paineis, TextosFicamNaFaceDoPainelLongeDoAro) {
+  MarcasDasFiguras marcas;
+  // The first fault of each text, as a message; each text is reported once.
+  std::vector<std::string> falhas;
+  std::vector<bool> noPainel;
+  percorreCenas([&](const TextoDesenhado& d, BITMAP* quadro, const std::vector<const TextoDesenhado*>& doQuadro) {
+    if (falhas.size() <= d.indice) {
+      falhas.resize(d.indice + 1);
+      noPainel.resize(d.indice + 1, false);
+    }
+    const Achado a = examina(d, quadro, doQuadro);
+    noPainel[d.indice] = noPainel[d.indice] || a.noPainel;
+    if (!falhas[d.indice].empty()) return;
+    std::ostringstream f;
+    if (a.perto <= kFolga)
+      f << "its " << (d.contorno ? "outline" : "ink") << " keeps only " << a.perto - 1
+        << " clear pixels from the rim or a line of " << nomeDe(a.rimagem) << " at (" << a.rx << "," << a.ry << ")";
+    else if (a.noPainel && a.fora > 0)
+      f << "it runs off the panel under it: " << a.fora << " pixels within " << kFolga
+        << " px are off it, e.g. (" << a.fx << "," << a.fy << ")";
+    falhas[d.indice] = f.str();
+  });
+  falhas.resize(textos->vistos().size());
+  noPainel.resize(textos->vistos().size(), false);
+  for (size_t k = 0; k < falhas.size(); k++) {
+    const TextoVisto& v = textos->vistos()[k];
+    EXPECT_TRUE(falhas[k].empty()) << v.cena << ": \"" << v.texto << "\" (" << v.fonte << ") at (" << v.x << ","
+                                   << v.y << "): " << falhas[k];
+  }
+  // The check reached each kind of panel: texts of the message panel (the hint among them), of
+  // the plates and of the bars were seen on them.
+  const char* const esperados[] = {"Se o computador ganhar mais uma perde o torneio", "TRUCO!", "Deseja jogar?",
+                                   "OK", "AMISTOSO", "CANCELAR", "MENU", "MAIS", "Tempo de atraso:"};
+  for (const char* e : esperados) {
+    bool visto = false;
+    for (size_t k = 0; k < noPainel.size(); k++) visto |= noPainel[k] && textos->vistos()[k].texto.find(e) == 0;
+    EXPECT_TRUE(visto) << "\"" << e << "\" was never seen on a panel";
+  }
+}
+
+}  // namespace
