@@ -5,11 +5,12 @@
 // themselves, so each pixel of a frame tells which part of which picture it shows.
 //
 // A text is on a panel when the pixels around it (within kFolga of its letters and outline)
-// show more of a panel's face than of anything else. Around such a text, a pixel of a rim or of
-// an inner line is too close, and a pixel of the table or the felt shows that the text runs off
-// the panel; pixels of other texts, of what is drawn over everything (the pointer, the arrows)
-// and of the white boxes that mark the chosen answer of a settings row tell nothing. The felt's own frame along the window's edges belongs to the window,
-// not to a panel: its clearance is the frame check's (test_moldura.cpp).
+// show more of a panel's face than of anything else. Around such a text a pixel of the table or
+// the felt shows that the text runs off the panel; around any text, a pixel of a rim or of an
+// inner line is too close. Pixels of other texts, of what is drawn over everything (the pointer,
+// the arrows) and of the white boxes that mark the chosen answer of a settings row tell nothing.
+// The felt's own frame along the window's edges belongs to the window, not to a panel: its
+// clearance is the frame check's (test_moldura.cpp).
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ const char* nomeDe(int imagem) {
 // What was found around one drawing of a text.
 struct Achado {
   bool noPainel = false;
-  int perto = kFolga + 1;  // the smallest distance from the text to a rim pixel
+  int perto = kFolga + 1;  // the smallest distance (rows or columns, the larger) to a rim pixel
   int rx = -1, ry = -1, rimagem = -1;
   int fora = 0, fx = -1, fy = -1;  // pixels off the panel around it, and one of them
 };
@@ -130,8 +131,8 @@ TEST_F(Paineis, TextosFicamNaFaceDoPainelLongeDoAro) {
     if (!falhas[d.indice].empty()) return;
     std::ostringstream f;
     if (a.perto <= kFolga)
-      f << "its " << (d.contorno ? "outline" : "ink") << " keeps only " << a.perto - 1
-        << " clear pixels from the rim or a line of " << nomeDe(a.rimagem) << " at (" << a.rx << "," << a.ry << ")";
+      f << "its " << (d.contorno ? "outline" : "ink") << " keeps " << a.perto - 1 << " clear pixel(s), not "
+        << kFolga << ", from the rim or a line of " << nomeDe(a.rimagem) << " at (" << a.rx << "," << a.ry << ")";
     else if (a.noPainel && a.fora > 0)
       f << "it runs off the panel under it: " << a.fora << " pixels within " << kFolga
         << " px are off it, e.g. (" << a.fx << "," << a.fy << ")";
@@ -144,10 +145,18 @@ TEST_F(Paineis, TextosFicamNaFaceDoPainelLongeDoAro) {
     EXPECT_TRUE(falhas[k].empty()) << v.cena << ": \"" << v.texto << "\" (" << v.fonte << ") at (" << v.x << ","
                                    << v.y << "): " << falhas[k];
   }
-  // The check reached each kind of panel: texts of the message panel (the hint among them), of
-  // the plates and of the bars were seen on them.
-  const char* const esperados[] = {"Se o computador ganhar mais uma perde o torneio", "TRUCO!", "Deseja jogar?",
-                                   "OK", "AMISTOSO", "CANCELAR", "MENU", "MAIS", "Tempo de atraso:"};
+  // Every label of the plates, the bars and the message panel was seen on its picture.
+  const char* const esperados[] = {
+      "AMISTOSO", "SAIR", "CREDITOS", "TORNEIO", "CONFIGURACOES", "Tela cheia", "Vozes", "Velocidade", "OK",
+      "CANCELAR", "PEDIR TRUCO", "ACEITAR TRUCO", "ACEITAR SEIS", "ACEITAR NOVE", "PEDIR SEIS", "PEDIR NOVE",
+      "CORRER", "REGRAS", "MENU", "Jogar", "Voltar", "voltar", "Tempo de atraso:", "SIM", "NAO", "MAIS", "MENOS",
+      "TRUCO!", "SEIS!", "NOVE!", "Pensando...", "Esta na mao de 10", "Deseja jogar?", "VOCE TRUCOU NA MAO DE 10",
+      "4 PONTOS PARA O COMPUTADOR.", "IXI, TRUQUEI NA MAO DE 10", "GANHOU 4 PONTOS.", "Carregando personagem...",
+      "Aperte ENTER para reiniciar", "ou clique com o BOTAO DIREITO", "Correu", "Voce ganhou 1 JOGO",
+      "O Computador ganhou 1 JOGO", "Voce ganhou 1 QUEDA", "O Computador ganhou 1 QUEDA",
+      "Se voce ganhar mais uma vence a rodada", "Se o computador ganhar mais uma perde o torneio",
+      "Voce ganhou foi para a final do torneio!", "Voce foi eliminado do torneio!", "PARABENS VOCE E O CAMPEAO!",
+      "Voce ficou em 2 lugar no torneio", "Aperte ESPACO para terminar"};
   for (const char* e : esperados) {
     bool visto = false;
     for (size_t k = 0; k < noPainel.size(); k++) visto |= noPainel[k] && textos->vistos()[k].texto.find(e) == 0;

@@ -108,8 +108,10 @@ class CenasDoJogo : public MesaTeste {
 // texts or frame them are marked in the top byte of their 32-bit pixels, which the library
 // leaves unused and copies with every blit, sprite, stretch and rotation: a pixel of any frame
 // then tells where it came from. The parts are found in each picture itself: a panel's, plate's
-// or bar's rim, lines and ornaments are the pixels that stand out from its face (see
-// ornamentos()); the felt's frame is where red is not below green (walnut and gold on green felt).
+// or bar's rim, lines and ornaments are the pixels that stand out from the median colour of their
+// row or of their column; the felt's frame is where red is not below green (walnut and gold on
+// green felt); the opponent panel's top edge is all rim; the pointer, the arrows and the close
+// icon lie over everything else.
 enum ParteDaFigura { PARTE_NENHUMA, PARTE_FACE, PARTE_ARO, PARTE_POR_CIMA };
 struct Marca {
   int imagem;  // IMG_... of imagens.dat, or -1 for a pixel of no marked picture
