@@ -53,6 +53,22 @@ const char* nomeDe(int imagem) {
   return "a picture";
 }
 
+// A bar has no rim at its ends: it is cut to the width it has slid out to, over the panel of its
+// screen, and the settings' delay line stands at its place while the bar slides out under it. A
+// pixel past a bar's end, in one of the bar's rows (the first marked pixel along the row is the
+// bar's face), lies on that panel, not off the bar; a text that leaves a bar across its top or
+// bottom meets the bar's trims.
+bool pontaDeBarra(BITMAP* quadro, int x, int y) {
+  for (int passo : {-1, 1})
+    for (int xx = x + passo; xx >= 0 && xx < quadro->w; xx += passo) {
+      const Marca m = MarcasDasFiguras::em(quadro, xx, y);
+      if (m.imagem < 0) continue;
+      if (m.imagem == IMG_BARRA && m.parte == PARTE_FACE) return true;
+      break;
+    }
+  return false;
+}
+
 // What was found around one drawing of a text.
 struct Achado {
   bool noPainel = false;
@@ -108,6 +124,7 @@ Achado examina(const TextoDesenhado& d, BITMAP* quadro, const std::vector<const 
       if (outros.count({x, y})) continue;
       // The settings rows draw a white box around the chosen answer, over their bar.
       if (m.imagem < 0 && corEm(quadro, x, y) == rgb(255, 255, 255)) continue;
+      if (pontaDeBarra(quadro, x, y)) continue;
       if (a.fora++ == 0) a.fx = x, a.fy = y;
     }
   a.noPainel = face > 0 && face >= a.fora;

@@ -308,6 +308,12 @@ void CenasDoJogo::percorreCenas(GravadorTextos::Juiz juiz) {
                 {499, 275}, {519, 325}});
   }
 
+  noMenu("settings, speed row sliding out");
+  j.partida.mostrarConfiguracoes = 1;
+  j.config.opcaoAberta = OPCAO_VELOCIDADE;
+  j.config.larguraBarra = 0;
+  passaEm(5, 300, 17);
+
   noMenu("credits");
   j.partida.mostrarCreditos = 1;
   passaEm(5, 300);
