@@ -192,10 +192,10 @@ def painel_mensagem():
     (relative luminance 0.16 to 0.20): about 4.5:1 for either colour.
 
     Drawn at x 290, it holds its longest line, the tournament hint "Se o
-    computador ganhar mais uma perde o torneio" from x 300 to 608, with three
-    clear pixels of face on either side: the rim and the inner line keep to
-    the outer 6 pixels, and the slab runs 330 pixels wide, past the hint's
-    end."""
+    computador ganhar mais uma perde o torneio" from x 300 to 608, with at
+    least three clear pixels of face on either side: the rim and the inner
+    line keep to the outer 7 pixels (the line on the seventh), and the slab
+    runs 330 pixels wide, past the hint's end."""
     w, h = 330, 110
     W, H = w * S, h * S
     img = comum.camada(W, H)
