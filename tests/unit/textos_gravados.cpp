@@ -52,33 +52,22 @@ bool mesmaImagem(BITMAP* a, BITMAP* b) {
   return true;
 }
 
-template <class T>
-std::vector<const TextoDesenhado*> juntos(std::initializer_list<const T*> listas) {
-  std::vector<const TextoDesenhado*> r;
-  for (const T* l : listas)
-    for (const auto& p : *l) r.push_back(p.get());
-  return r;
-}
-
 }  // namespace
 
-void GravadorTextos::julga(const std::vector<TextoDesenhado*>& quais, BITMAP* quadro,
-                           const std::vector<const TextoDesenhado*>& todos) {
-  for (const TextoDesenhado* p : quais) juiz_(*p, quadro, todos);
+void GravadorTextos::julga(const Lista& quais, BITMAP* quadro, const std::vector<const Lista*>& doQuadro) {
+  std::vector<const TextoDesenhado*> todos;
+  for (const Lista* l : doQuadro)
+    for (const auto& p : *l) todos.push_back(p.get());
+  for (const auto& p : quais) juiz_(*p, quadro, todos);
 }
 
 void GravadorTextos::espera() {
-  using Lista = std::vector<std::unique_ptr<TextoDesenhado>>;
   const bool mostrado = mesmaImagem(buffer, screen);
-  const Lista vazia;
-  const auto todos = juntos<Lista>({&naTela_, mostrado ? &noBuffer_ : &vazia, &anteriores_});
-  std::vector<TextoDesenhado*> quais;
-  for (auto& p : naTela_) quais.push_back(p.get());
-  julga(quais, screen, todos);
-  quais.clear();
   if (mostrado) {
-    for (auto& p : noBuffer_) quais.push_back(p.get());
-    julga(quais, buffer, todos);
+    julga(naTela_, screen, {&naTela_, &noBuffer_, &anteriores_});
+    julga(noBuffer_, buffer, {&naTela_, &noBuffer_, &anteriores_});
+  } else {
+    julga(naTela_, screen, {&naTela_, &anteriores_});
   }
   // What stays on the screen until it is redrawn: the texts just judged.
   anteriores_.clear();
@@ -91,11 +80,7 @@ void GravadorTextos::espera() {
 }
 
 void GravadorTextos::fecha() {
-  using Lista = std::vector<std::unique_ptr<TextoDesenhado>>;
-  const auto todos = juntos<Lista>({&naTela_, &anteriores_});
-  std::vector<TextoDesenhado*> quais;
-  for (auto& p : naTela_) quais.push_back(p.get());
-  julga(quais, screen, todos);
+  julga(naTela_, screen, {&naTela_, &anteriores_});
   naTela_.clear();
   noBuffer_.clear();
   anteriores_.clear();
@@ -115,10 +100,11 @@ void GravadorTextos::renderGravado(const FONT* f, const char* texto, int fg, int
   e.original->render(f, texto, fg, bg, bmp, x, y);
   if (!d) return;  // another bitmap, or blanks only
   if (bmp == screen) {
-    using Lista = std::vector<std::unique_ptr<TextoDesenhado>>;
-    g->naTela_.push_back(std::move(d));
-    const auto todos = juntos<Lista>({&g->naTela_, &g->anteriores_});
-    g->juiz_(*g->naTela_.back(), screen, todos);
+    // Judged at once, and again at the next wait.
+    Lista este;
+    este.push_back(std::move(d));
+    g->julga(este, screen, {&g->naTela_, &este, &g->anteriores_});
+    g->naTela_.push_back(std::move(este.back()));
   } else {
     g->noBuffer_.push_back(std::move(d));
   }

@@ -72,15 +72,19 @@ class GravadorTextos {
     FONT_VTABLE copia;
   };
 
+  using Lista = std::vector<std::unique_ptr<TextoDesenhado>>;
+
   static void renderGravado(const FONT* f, const char* texto, int fg, int bg, BITMAP* bmp, int x, int y);
   const Embrulho& embrulhoDe(const FONT* f) const;
   std::unique_ptr<TextoDesenhado> desenho(const Embrulho& e, const char* texto, int fg, BITMAP* alvo, int x, int y);
-  void julga(const std::vector<TextoDesenhado*>& quais, BITMAP* quadro, const std::vector<const TextoDesenhado*>& todos);
+  void julga(const Lista& quais, BITMAP* quadro, const std::vector<const Lista*>& doQuadro);
 
   static GravadorTextos* atual_;
   Juiz juiz_;
   std::vector<Embrulho> embrulhos_;
-  std::vector<std::unique_ptr<TextoDesenhado>> naTela_, noBuffer_, anteriores_;
+  // Drawn on the screen and not yet judged at a wait; drawn on the back buffer and not yet
+  // shown; judged at the last wait and still on the screen.
+  Lista naTela_, noBuffer_, anteriores_;
   std::map<std::string, size_t> indices_;
   std::vector<TextoVisto> vistos_;
 };
