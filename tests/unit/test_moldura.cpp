@@ -38,7 +38,7 @@ TEST_F(Moldura, TextosFicamLongeDaMolduraDoFeltro) {
   percorreCenas([&pior](const TextoDesenhado& d, BITMAP* quadro, const std::vector<const TextoDesenhado*>&) {
     if (pior.size() <= d.indice) pior.resize(d.indice + 1);
     Pior& p = pior[d.indice];
-    for (auto [x, y] : corpoDoTexto(d))
+    for (auto [x, y] : d.corpo)
       for (int dy = -kDistanciaMinima; dy <= kDistanciaMinima; dy++)
         for (int dx = -kDistanciaMinima; dx <= kDistanciaMinima; dx++) {
           const int xx = x + dx, yy = y + dy;

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -78,14 +77,8 @@ struct Achado {
 };
 
 Achado examina(const TextoDesenhado& d, BITMAP* quadro, const std::vector<const TextoDesenhado*>& doQuadro) {
-  const auto corpo = corpoDoTexto(d);
-  int x0 = quadro->w, y0 = quadro->h, x1 = -1, y1 = -1;
-  for (auto [x, y] : corpo) {
-    x0 = std::min(x0, x);
-    y0 = std::min(y0, y);
-    x1 = std::max(x1, x);
-    y1 = std::max(y1, y);
-  }
+  const auto& corpo = d.corpo;
+  const int x0 = d.x0, y0 = d.y0, x1 = d.x1, y1 = d.y1;
   // Chebyshev distance from the text, up to kFolga + 1, over its box grown by kFolga.
   const int ox = x0 - kFolga, oy = y0 - kFolga, w = x1 - x0 + 1 + 2 * kFolga, h = y1 - y0 + 1 + 2 * kFolga;
   std::vector<int> dist(static_cast<size_t>(w) * h, kFolga + 1);
@@ -98,11 +91,11 @@ Achado examina(const TextoDesenhado& d, BITMAP* quadro, const std::vector<const 
         v = std::min(v, std::max(std::abs(dx), std::abs(dy)));
       }
   // Pixels of the other texts of the frame tell nothing of what lies under them.
-  std::set<std::pair<int, int>> outros;
+  std::vector<char> outro(dist.size(), 0);
   for (const TextoDesenhado* o : doQuadro)
-    if (o != &d)
-      for (auto p : corpoDoTexto(*o))
-        if (p.first >= ox && p.second >= oy && p.first < ox + w && p.second < oy + h) outros.insert(p);
+    if (o != &d && o->x1 >= ox && o->y1 >= oy && o->x0 < ox + w && o->y0 < oy + h)
+      for (auto [x, y] : o->corpo)
+        if (x >= ox && y >= oy && x < ox + w && y < oy + h) outro[static_cast<size_t>(y - oy) * w + (x - ox)] = 1;
 
   Achado a;
   int face = 0;
@@ -121,7 +114,7 @@ Achado examina(const TextoDesenhado& d, BITMAP* quadro, const std::vector<const 
         face++;
         continue;
       }
-      if (outros.count({x, y})) continue;
+      if (outro[static_cast<size_t>(y - oy) * w + (x - ox)]) continue;
       // The settings rows draw a white box around the chosen answer, over their bar.
       if (m.imagem < 0 && corEm(quadro, x, y) == rgb(255, 255, 255)) continue;
       if (pontaDeBarra(quadro, x, y)) continue;

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -10,17 +11,6 @@
 #include "carrega.h"
 #include "recursos.h"
 #include "sprites.h"
-
-std::vector<std::pair<int, int>> corpoDoTexto(const TextoDesenhado& t) {
-  if (!t.contorno) return t.tinta;
-  std::vector<std::pair<int, int>> corpo;
-  for (auto [x, y] : t.tinta)
-    for (int dy = -1; dy <= 1; dy++)
-      for (int dx = -1; dx <= 1; dx++) corpo.emplace_back(x + dx, y + dy);
-  std::sort(corpo.begin(), corpo.end());
-  corpo.erase(std::unique(corpo.begin(), corpo.end()), corpo.end());
-  return corpo;
-}
 
 // ---- The recorder
 
@@ -120,7 +110,7 @@ std::unique_ptr<TextoDesenhado> GravadorTextos::desenho(const Embrulho& e, const
   chave << cena << '|' << e.nome << '|' << texto << '|' << x << '|' << y << '|' << fg << '|' << naTela;
   auto [it, novo] = indices_.emplace(chave.str(), vistos_.size());
   if (novo) vistos_.push_back({cena, texto, e.nome, x, y, Cor{getr(fg), getg(fg), getb(fg)}, naTela});
-  auto d = std::make_unique<TextoDesenhado>(TextoDesenhado{it->second, fg, false, {}});
+  auto d = std::make_unique<TextoDesenhado>(TextoDesenhado{it->second, fg, false, {}, {}, 0, 0, 0, 0});
   constexpr int kMargem = 4;
   const int w = e.original->text_length(e.fonte, texto) + 2 * kMargem;
   const int h = e.original->font_height(e.fonte) + 2 * kMargem;
@@ -149,6 +139,22 @@ std::unique_ptr<TextoDesenhado> GravadorTextos::desenho(const Embrulho& e, const
   destroy_bitmap(molde);
   if (d->tinta.empty()) return nullptr;
   d->contorno = anel > 0 && preto == anel;
+  d->corpo = d->tinta;
+  if (d->contorno) {
+    for (auto [tx, ty] : d->tinta)
+      for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++) d->corpo.emplace_back(tx + dx, ty + dy);
+    std::sort(d->corpo.begin(), d->corpo.end());
+    d->corpo.erase(std::unique(d->corpo.begin(), d->corpo.end()), d->corpo.end());
+  }
+  d->x0 = d->y0 = INT_MAX;
+  d->x1 = d->y1 = INT_MIN;
+  for (auto [cx, cy] : d->corpo) {
+    d->x0 = std::min(d->x0, cx);
+    d->y0 = std::min(d->y0, cy);
+    d->x1 = std::max(d->x1, cx);
+    d->y1 = std::max(d->y1, cy);
+  }
   return d;
 }
 

@@ -35,10 +35,11 @@ struct TextoDesenhado {
   int cor;
   bool contorno;
   std::vector<std::pair<int, int>> tinta;
+  // The ink and, when outlined, the ring around it: all the pixels the text puts on the frame,
+  // and the box that holds them (corners included).
+  std::vector<std::pair<int, int>> corpo;
+  int x0, y0, x1, y1;
 };
-
-// The ink and, when outlined, the ring around it: all the pixels the text puts on the frame.
-std::vector<std::pair<int, int>> corpoDoTexto(const TextoDesenhado& t);
 
 class GravadorTextos {
  public:
