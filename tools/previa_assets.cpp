@@ -339,6 +339,22 @@ void telaCreditos() {
   destroy_bitmap(b);
 }
 
+// The tournament hint after the computer's first queda, the panel's longest line, over a
+// table whose right-hand column still shows the first trick's cards.
+void telaDica() {
+  BITMAP* b = create_bitmap(800, 600);
+  mesaDaPartida(b);
+  placares(b, "Master");
+  draw_sprite(b, carta(25), 560, 25);
+  draw_sprite(b, carta(20), 670, 25);
+  botoesDaPartida(b);
+  draw_sprite(b, img(IMG_PAINEL_MENSAGEM), 290, 270);
+  textprintf_ex(b, calibri, 300, 300, branco(), -1, "Se o computador ganhar mais uma perde o torneio");
+  rodape(b, false, 700, 500);
+  gravar(b, "tela_dica");
+  destroy_bitmap(b);
+}
+
 void telaCampeao() {
   BITMAP* b = create_bitmap(800, 600);
   mesaDaPartida(b);
@@ -387,6 +403,7 @@ int main(int argc, char** argv) {
   telaConfiguracoes();
   telaTorneio();
   telaCreditos();
+  telaDica();
   telaCampeao();
   return 0;
 }

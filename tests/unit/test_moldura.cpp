@@ -1,7 +1,8 @@
 // The felt picture is stretched over the whole window on the settings and tournament screens,
 // whose texts and outlines come close to the window's edges: none of them may lie on its frame
 // or against it. The frame is found in the real asset as the pixels where red is not below
-// green (walnut and gold); the felt is green everywhere.
+// green (walnut and gold); the felt is green everywhere. The texts are those the game really
+// draws, where it draws them (the recorder of textos_gravados.h runs every scene).
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -10,66 +11,88 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "apoio.h"
 #include "jogo.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "textos_gravados.h"
 
 namespace {
 
-// What the screens print near the edges over the stretched felt, drawn in white on black.
-struct Traco {
-  const char* nome;
-  void (*desenha)(BITMAP* b, int cor);
-};
+// 2 leaves at least one felt pixel between a text or line and the frame.
+constexpr int kDistanciaMinima = 2;
 
-const Traco kTracos[] = {
-    {"\"sair\"", [](BITMAP* b, int c) { textprintf_ex(b, calibri, 745, 3, c, -1, "sair"); }},
-    {"tournament rules box",
-     [](BITMAP* b, int c) {
-       rect(b, 90, 5, 710, 75, c);
-       textprintf_ex(b, calibri, 100, 10, c, -1, " O vencedor da chave 1 disputa o torneio com o vencedor da chave 2");
-       textprintf_ex(b, calibri, 100, 30, c, -1, " Quem perde esta eliminado automaticamente");
-       textprintf_ex(b, calibri, 100, 50, c, -1, " Ganha a disputa quem fizer 2 quedas primeiro");
-     }},
-    {"menu footer", [](BITMAP* b, int c) { textprintf_ex(b, font, 10, 578, c, -1, "Truco - um jogo de cartas para Linux"); }},
-    {"web link", [](BITMAP* b, int c) { textprintf_ex(b, calibri, 570, 575, c, -1, "%s", nomeSite()); }},
-};
+using Moldura = CenasDoJogo;
 
-class Moldura : public testing::Test {
- protected:
-  void SetUp() override { carregaRecursosTeste(); }
-};
+TEST_F(Moldura, TextosFicamLongeDaMolduraDoFeltro) {
+  MarcasDasFiguras marcas;
+  // Per text: the smallest distance (in rows or columns, whichever is larger) from its letters
+  // and outline to the frame, up to kDistanciaMinima; and whether it was seen on the felt.
+  struct Pior {
+    int distancia = kDistanciaMinima, x = -1, y = -1;
+    bool noFeltro = false;
+  };
+  std::vector<Pior> pior;
+  percorreCenas([&pior](const TextoDesenhado& d, BITMAP* quadro, const std::vector<const TextoDesenhado*>&) {
+    if (pior.size() <= d.indice) pior.resize(d.indice + 1);
+    Pior& p = pior[d.indice];
+    for (auto [x, y] : d.corpo)
+      for (int dy = -kDistanciaMinima; dy <= kDistanciaMinima; dy++)
+        for (int dx = -kDistanciaMinima; dx <= kDistanciaMinima; dx++) {
+          const int xx = x + dx, yy = y + dy;
+          if (xx < 0 || yy < 0 || xx >= quadro->w || yy >= quadro->h) continue;
+          const Marca m = MarcasDasFiguras::em(quadro, xx, yy);
+          if (m.imagem != IMG_FUNDO) continue;
+          p.noFeltro = true;
+          const int dist = std::max(std::abs(dx), std::abs(dy));
+          if (m.parte == PARTE_ARO && dist < p.distancia) p.distancia = dist, p.x = x, p.y = y;
+        }
+  });
+  pior.resize(textos->vistos().size());
+  for (size_t k = 0; k < pior.size(); k++) {
+    const TextoVisto& v = textos->vistos()[k];
+    EXPECT_GE(pior[k].distancia, kDistanciaMinima)
+        << v.cena << ": \"" << v.texto << "\" at (" << v.x << "," << v.y << "): its pixel at (" << pior[k].x << ","
+        << pior[k].y << ") is " << pior[k].distancia << " from the frame";
+  }
+  // The texts nearest the window's edges were seen on the felt.
+  const char* const esperados[] = {"sair", " O vencedor da chave 1", " Ganha a disputa", "Truco - um jogo de cartas",
+                                   nomeSite()};
+  for (const char* e : esperados) {
+    bool visto = false;
+    for (size_t k = 0; k < pior.size(); k++) visto |= pior[k].noFeltro && textos->vistos()[k].texto.find(e) == 0;
+    EXPECT_TRUE(visto) << "\"" << e << "\" was never seen on the felt";
+  }
+}
 
-TEST_F(Moldura, TextosDaTelaCheiaFicamLongeDaMoldura) {
+// The tournament frames its rules in a felt-coloured outline, (90, 5) to (710, 75), five rows
+// below the window's top edge.
+TEST(MolduraDoFeltro, ContornoDasRegrasDoTorneioFicaLongeDaMoldura) {
+  carregaRecursosTeste();
   BITMAP* feltro = create_bitmap(800, 600);
   esticaSprite(feltro, imagem(IMG_FUNDO), 0, 0, 800, 600);
   BITMAP* tinta = create_bitmap(800, 600);
+  clear_to_color(tinta, 0);
+  rect(tinta, 90, 5, 710, 75, makecol(255, 255, 255));
   // Sanity of the frame test itself: the picture has a frame, and the felt inside is not one.
   ASSERT_GE(corEm(feltro, 0, 300).r, corEm(feltro, 0, 300).g) << "no frame found on the picture's edge";
   ASSERT_LT(corEm(feltro, 400, 300).r, corEm(feltro, 400, 300).g);
-  for (const Traco& t : kTracos) {
-    SCOPED_TRACE(t.nome);
-    clear_to_color(tinta, 0);
-    t.desenha(tinta, makecol(255, 255, 255));
-    // The smallest distance (in rows or columns, whichever is larger) from ink to frame.
-    int menor = INT_MAX, ox = -1, oy = -1;
-    for (int y = 0; y < 600; y++)
-      for (int x = 0; x < 800; x++) {
-        const Cor c = corEm(feltro, x, y);
-        if (c.r < c.g) continue;
-        for (int dy = -3; dy <= 3; dy++)
-          for (int dx = -3; dx <= 3; dx++) {
-            const int xx = x + dx, yy = y + dy;
-            if (xx < 0 || yy < 0 || xx >= 800 || yy >= 600 || getpixel(tinta, xx, yy) == 0) continue;
-            const int d = std::max(std::abs(dx), std::abs(dy));
-            if (d < menor) menor = d, ox = xx, oy = yy;
-          }
-      }
-    // 2 leaves at least one felt pixel between the ink and the frame.
-    EXPECT_GE(menor, 2) << "ink at (" << ox << "," << oy << ") is " << menor << " from the frame";
-  }
+  int menor = INT_MAX, ox = -1, oy = -1;
+  for (int y = 0; y < 600; y++)
+    for (int x = 0; x < 800; x++) {
+      const Cor c = corEm(feltro, x, y);
+      if (c.r < c.g) continue;
+      for (int dy = -3; dy <= 3; dy++)
+        for (int dx = -3; dx <= 3; dx++) {
+          const int xx = x + dx, yy = y + dy;
+          if (xx < 0 || yy < 0 || xx >= 800 || yy >= 600 || getpixel(tinta, xx, yy) == 0) continue;
+          const int d = std::max(std::abs(dx), std::abs(dy));
+          if (d < menor) menor = d, ox = xx, oy = yy;
+        }
+    }
+  EXPECT_GE(menor, kDistanciaMinima) << "the outline at (" << ox << "," << oy << ") is " << menor << " from the frame";
   destroy_bitmap(tinta);
   destroy_bitmap(feltro);
 }

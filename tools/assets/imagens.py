@@ -168,17 +168,17 @@ def barra():
     pointer, and the opponent panel's bar runs under half of "AMISTOSO": a
     mid tone keeps both colours readable. The red delay line of the speed row
     is the price: red is a mid tone too, and reads on this wood by its hue
-    alone."""
+    alone.
+
+    Its trims, a dark edge and a gold line at the top and at the bottom, keep
+    to the outer two rows: the outlined delay line reaches row 16 of the bar,
+    three rows clear of them."""
     w, h = 64, 22
     arr = texturas.madeira(w, h, 41, (144, 96, 52), contraste=0.7)
     # the same tone along the whole length, wherever a label falls on it
     arr *= arr.mean(axis=(0, 1), keepdims=True) / arr.mean(axis=0, keepdims=True)
     arr[0] = (30, 16, 8)
     arr[1] = (222, 182, 96)
-    arr[2] = (160, 116, 46)
-    arr[3] = (84, 52, 30)
-    arr[-4] = (36, 20, 10)
-    arr[-3] = (160, 116, 46)
     arr[-2] = (222, 182, 96)
     arr[-1] = (30, 16, 8)
     return comum.rgb(texturas.para_imagem(arr))
@@ -189,8 +189,14 @@ def painel_mensagem():
     gold rim. It carries white texts (the calls, "Pensando...", the restart
     prompt, the jogo and queda messages) and the black "Aperte ESPACO para
     terminar", so its face keeps a mid tone wherever a text row falls
-    (relative luminance 0.16 to 0.20): about 4.5:1 for either colour."""
-    w, h = 310, 110
+    (relative luminance 0.16 to 0.20): about 4.5:1 for either colour.
+
+    Drawn at x 290, it holds its longest line, the tournament hint "Se o
+    computador ganhar mais uma perde o torneio" from x 300 to 608, with at
+    least three clear pixels of face on either side: the rim and the inner
+    line keep to the outer 7 pixels (the line on the seventh), and the slab
+    runs 330 pixels wide, past the hint's end."""
+    w, h = 330, 110
     W, H = w * S, h * S
     img = comum.camada(W, H)
     forma, d = comum.mascara(W, H)
@@ -207,7 +213,7 @@ def painel_mensagem():
     # the inner line and the suit ornaments in a dark bronze: gold would be
     # lost on this tone
     linha, d = comum.mascara(W, H)
-    comum.retangulo_arredondado(d, (7 * S, 7 * S, W - 1 - 7 * S, H - 1 - 7 * S), 6 * S, outline=255,
+    comum.retangulo_arredondado(d, (6 * S, 6 * S, W - 1 - 6 * S, H - 1 - 6 * S), 7 * S, outline=255,
                                 width=int(0.8 * S))
     comum.pintar(img, linha, (60, 44, 18, 170))
     # small suit ornaments in the corners of the inner line
