@@ -85,7 +85,7 @@ void quadroFrente(Jogo* j) {
 void cauda(Jogo* j) {
   const int w = larguraTela(), h = alturaTela();
   const auto naFaixa = [w, h](int x, int y) { return 50 < x && x < w - 10 && h - 50 < y && y < h - 3; };
-  const bool linkQuente = naFaixa(mouse_x, mouse_y) && j->jogando == 0;
+  const bool linkQuente = naFaixa(ponteiroX(), ponteiroY()) && j->jogando == 0;
   int inicioX, inicioY;
   const bool comecouNaFaixa = inicioDaPressao(&inicioX, &inicioY) && naFaixa(inicioX, inicioY);
   // A press that has just left a screen (the credits' "voltar", the match's MENU) lies inside

@@ -61,6 +61,7 @@ TEST_F(CartasNaMao, CliqueEsquerdoSoJogaCartaDaMaoNaVezDoJogadorSemPedidoNemRegr
     mouse_x = caso.x;
     mouse_y = caso.y;
     mouse_b = caso.botoes;
+    observaPressao();
     const int acao = verificaAcoes(&j.baralho, &j.jogador, &j.computador, &j.contador, &j.partida);
     EXPECT_EQ(acao, caso.acao) << caso.nome;
     const bool jogou = caso.acao == ACAO_CARTA_JOGADA;
