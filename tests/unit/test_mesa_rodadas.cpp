@@ -99,6 +99,60 @@ TEST_F(CartasNaMao, CartaViajandoSegueComRegrasAbertasESeguraCliquesEsquerdosMas
   EXPECT_EQ(j.partida.movendo[1], MOVIMENTO_PARADO);
 }
 
+// A hand card answers only a press that began on it, as the buttons do: the left button plays
+// it in the press's first pass, the right button turns it; a press that began on the felt or on
+// another card and slid onto it does nothing there, however long it stays.
+TEST_F(CartasNaMao, SoUmaPressaoQueComecouNaCartaAJogaOuAVira) {
+  struct Caso {
+    const char* nome;
+    int botoes;
+    int x, y;  // where the press comes down; it then slides onto the first card
+    bool age;
+  };
+  const Caso casos[] = {
+      {"esquerdo na carta", 1, X_MAO[0] + 45, Y_MAO_JOGADOR + 70, true},
+      {"esquerdo do feltro", 1, 150, 330, false},
+      {"esquerdo da borda da carta", 1, X_MAO[0], Y_MAO_JOGADOR + 70, false},
+      {"direito na carta", 2, X_MAO[0] + 45, Y_MAO_JOGADOR + 70, true},
+      {"direito do feltro", 2, 150, 330, false},
+      {"direito de outra carta", 2, X_MAO[1] + 45, Y_MAO_JOGADOR + 70, false},
+  };
+  for (const Caso& caso : casos) {
+    prepara();
+    const int humano[3] = {TRES_1, DOIS_2, REI_1}, computador[3] = {TRES_2, CINCO_2, REI_2};
+    daMao(humano, computador, LADO_JOGADOR);
+    mouse_x = caso.x;
+    mouse_y = caso.y;
+    mouse_b = caso.botoes;
+    passa();
+    sobreMao(0, caso.botoes);
+    passa();
+    const bool agiu = caso.botoes == 1 ? j.partida.movendo[0] == MOVIMENTO_PARA_MESA : j.jogador.mao[0]->virada == 1;
+    EXPECT_EQ(agiu, caso.age) << caso.nome << ", first pass on the card";
+    passa(40);
+    const bool jogada = j.partida.movendo[0] != MOVIMENTO_PARADO;
+    EXPECT_EQ(jogada, caso.age && caso.botoes == 1) << caso.nome;
+    if (caso.botoes == 2) {
+      EXPECT_EQ(j.jogador.mao[0]->virada, caso.age ? 1 : 0) << caso.nome;
+    }
+  }
+}
+
+// A press held while the hand is dealt began before its cards were there (on the felt, on the
+// tournament's "Jogar"): the card that lands under it is not played. A new click plays it.
+TEST_F(CartasNaMao, PressaoSeguradaDuranteADistribuicaoNaoJogaACartaQuePousaDebaixoDela) {
+  apertaEsquerdo(X_MAO[1] + 45, Y_MAO_JOGADOR + 70);
+  for (int n = 0; n < 400 && j.partida.rodada == -1; n++) passa();
+  ASSERT_EQ(j.partida.rodada, 0);
+  passa(60);  // the computer leads, its card lands and the human's turn comes
+  ASSERT_EQ(j.partida.vez, LADO_JOGADOR);
+  ASSERT_NE(j.jogador.mao[1], nullptr);
+  EXPECT_EQ(j.partida.movendo[1], MOVIMENTO_PARADO);
+  apertaEsquerdo(X_MAO[1] + 45, Y_MAO_JOGADOR + 70);
+  passa();
+  EXPECT_EQ(j.partida.movendo[1], MOVIMENTO_PARA_MESA);
+}
+
 TEST_F(CartasNaMao, PrimeiraCartaQuePousaEncerraAChamada) {
   const int humano[3] = {TRES_1, DOIS_2, REI_1}, computador[3] = {TRES_2, CINCO_2, REI_2};
   daMao(humano, computador, LADO_JOGADOR);
