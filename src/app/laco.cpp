@@ -116,7 +116,8 @@ void cauda(Jogo* j) {
 }
 
 void passo(Jogo* j) {
-  // Once per pass, before anything reads the mouse: where the press now held began.
+  // Once per pass, before anything reads the mouse: the picture of the buttons and the pointer
+  // that the whole pass reads.
   observaPressao();
   if (j->partida.novaPartida == 1) {
     for (int i = 0; i < 2; i++) j->partida.pontos[i] = j->partida.jogos[i] = j->partida.quedas[i] = 0;

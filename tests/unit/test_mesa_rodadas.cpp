@@ -138,6 +138,26 @@ TEST_F(CartasNaMao, SoUmaPressaoQueComecouNaCartaAJogaOuAVira) {
   }
 }
 
+// Clicks shorter than a pass, reported by the input thread with the pointer gone since: the left
+// one plays the card, the right one turns it, once.
+TEST_F(CartasNaMao, CliqueMaisCurtoQueUmPassoJogaOuViraACartaUmaVez) {
+  for (const BotaoMouse botao : {BOTAO_ESQUERDO, BOTAO_DIREITO}) {
+    prepara();
+    const int humano[3] = {TRES_1, DOIS_2, REI_1}, computador[3] = {TRES_2, CINCO_2, REI_2};
+    daMao(humano, computador, LADO_JOGADOR);
+    soltaEntrada(700, 300);
+    registraDescida(botao, X_MAO[0] + 45, Y_MAO_JOGADOR + 70);
+    passa();
+    if (botao == BOTAO_ESQUERDO) {
+      EXPECT_EQ(j.partida.movendo[0], MOVIMENTO_PARA_MESA);
+      continue;
+    }
+    passa(30);
+    EXPECT_EQ(j.jogador.mao[0]->virada, 1);
+    EXPECT_EQ(j.partida.movendo[0], MOVIMENTO_PARADO);
+  }
+}
+
 // A press held while the hand is dealt began before its cards were there (on the felt, on the
 // tournament's "Jogar"): the card that lands under it is not played. A new click plays it.
 TEST_F(CartasNaMao, PressaoSeguradaDuranteADistribuicaoNaoJogaACartaQuePousaDebaixoDela) {
