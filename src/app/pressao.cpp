@@ -70,9 +70,11 @@ void solta(Botao& b, int indice) {
   if (indice == BOTAO_ESQUERDO) pressaoPresa = false;
 }
 
-// One look at one button: `vivo` is the library's state, read before the reports, so that a press
-// whose report is not read yet is at least seen down. True when the picture shows it down;
-// `noLugar` when it shows a press already released, which the pointer then shows at its place.
+// One look at one button: `vivo` is the library's state. The library marks a button down just
+// before its input thread reports the press, so a look may see it down unreported: the press then
+// begins where the pointer is, and the report, which the next look finds, is that same press.
+// True when the picture shows the button down; `noLugar` when it shows a press already released,
+// which the pointer then shows at its place.
 bool olha(int indice, bool vivo, int x, int y, bool depoisDeEspera, bool* noLugar) {
   Botao& b = botoes[indice];
   const std::uint64_t d = descidas[indice].load(std::memory_order_acquire);
