@@ -21,7 +21,7 @@ constexpr int ROLAGEM_MAXIMA = 800;  // last row from which the page may scroll 
 bool naPlaca(int x, int y, int x0, int y0) {
   return x0 < x && x <= x0 + LARGURA_PLACA && y0 < y && y < y0 + ALTURA_PLACA;
 }
-bool sobreBotao(int x0, int y0) { return naPlaca(mouse_x, mouse_y, x0, y0); }
+bool sobreBotao(int x0, int y0) { return naPlaca(ponteiroX(), ponteiroY(), x0, y0); }
 // The press now held began on that plate's zone.
 bool comecouNaPlaca(int x0, int y0) {
   int x, y;

@@ -7,6 +7,7 @@
 #include "config.h"
 #include "plataforma.h"
 #include "plataforma_allegro.h"
+#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
 
@@ -48,6 +49,7 @@ int carregaOuCalibra(Config* cfg, bool leArquivo) {
   bool gravou = true;
   // A signal or the close button cuts the calibration short and leaves the file untouched.
   while (!pronto && !fimPedido()) {
+    observaPressao();  // a pass of its own: a click on the waiting screen acts on nothing after it
     rectfill(buffer, 0, 0, larguraTela(), alturaTela(), cinza);
     const LeituraConfig lido = leArquivo ? leConfig(conf, &t, cfg) : LeituraConfig{0, 0};
     if (lido.achou) {

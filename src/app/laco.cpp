@@ -85,7 +85,7 @@ void quadroFrente(Jogo* j) {
 void cauda(Jogo* j) {
   const int w = larguraTela(), h = alturaTela();
   const auto naFaixa = [w, h](int x, int y) { return 50 < x && x < w - 10 && h - 50 < y && y < h - 3; };
-  const bool linkQuente = naFaixa(mouse_x, mouse_y) && j->jogando == 0;
+  const bool linkQuente = naFaixa(ponteiroX(), ponteiroY()) && j->jogando == 0;
   int inicioX, inicioY;
   const bool comecouNaFaixa = inicioDaPressao(&inicioX, &inicioY) && naFaixa(inicioX, inicioY);
   // A press that has just left a screen (the credits' "voltar", the match's MENU) lies inside
@@ -116,7 +116,8 @@ void cauda(Jogo* j) {
 }
 
 void passo(Jogo* j) {
-  // Once per pass, before anything reads the mouse: where the press now held began.
+  // Once per pass, before anything reads the mouse: the picture of the buttons and the pointer
+  // that the whole pass reads.
   observaPressao();
   if (j->partida.novaPartida == 1) {
     for (int i = 0; i < 2; i++) j->partida.pontos[i] = j->partida.jogos[i] = j->partida.quedas[i] = 0;

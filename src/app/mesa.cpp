@@ -17,6 +17,7 @@
 #include "mesa_interno.h"
 #include "partida.h"
 #include "plataforma.h"
+#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
 #include "texto.h"
@@ -60,6 +61,17 @@ const char* textoEstado(const Partida* p) {
     return nullptr;
   }
   return nullptr;
+}
+
+// The look of the pass in which the hand now on the table was dealt: a press that came down
+// at it or before came down on something else (the felt, the deal, the tournament's "Jogar").
+long passagemDaMao = 0;
+
+// The press of that button began on the hand card with that zone, the card lying there already.
+bool pressaoNaCarta(BotaoMouse botao, int x0, int y0, int x1, int y1) {
+  int x, y;
+  return passagemDaPressao(botao) > passagemDaMao && inicioDaPressao(&x, &y, botao) &&
+         dentroDaZona(x, y, x0, y0, x1, y1);
 }
 
 }  // namespace
@@ -142,6 +154,7 @@ void passoDistribuicao(Jogo* j) {
   }
   if (j->inicioDistribuicao == -1) j->inicioDistribuicao = j->semente % 39;
   if (distribuiCartas(&b, j->inicioDistribuicao % 2, j->inicioDistribuicao, &j->jogador, &j->computador) == 1) {
+    passagemDaMao = passagemAtual();
     p.rodada = 0;
     j->inicioDistribuicao = -1;
     j->cartasNaMesa = 0;
@@ -170,6 +183,9 @@ bool trataPedidoPendente(Jogo* j) {
     if (pausa(&p.contadorPausa, 30) == 1) {
       p.contadorPausa = 0;
       decisaoComputador(&j->computador, &p, j->cartasNaMesa, j->semente, buffer, &j->config);
+      // The answer may hold the game for seconds, the computer pondering the human's card under
+      // "Pensando...": what was clicked meanwhile was clicked on that.
+      observaDepoisDaEspera();
       // A call of the human left unanswered means the computer ran from it.
       if (p.truco == PEDIDO_PELO_JOGADOR || p.seis == PEDIDO_PELO_JOGADOR || p.nove == PEDIDO_PELO_JOGADOR) {
         p.computadorCorreu = 1;
@@ -218,15 +234,16 @@ int verificaAcoes(Baralho* baralho, Jogador* jogador, Computador* computador, in
   for (int i = 0; i < 3; i++) {
     Carta* carta = jogador->mao[i];
     if (!carta || p->vez != LADO_JOGADOR || pedidoPendente(p)) continue;
-    if (!(carta->x < mouse_x && mouse_x < carta->x + largura && carta->y < mouse_y && mouse_y < carta->y + altura))
-      continue;
+    // Strictly inside the card on every side.
+    const int x0 = carta->x, y0 = carta->y, x1 = carta->x + largura - 1, y1 = carta->y + altura - 1;
+    if (!naZona(x0, y0, x1, y1)) continue;
     // Left clicks wait for the card in motion; the right button turns a card at any time.
-    if (botaoEsquerdo() && !viajando) {
+    if (botaoEsquerdo() && !viajando && pressaoNaCarta(BOTAO_ESQUERDO, x0, y0, x1, y1)) {
       p->movendo[i] = MOVIMENTO_PARA_MESA;
       plataforma.tocaAmostra(clique, 200, 128, 1000);
       return ACAO_CARTA_JOGADA;
     }
-    if (botaoDireito()) {
+    if (botaoDireito() && pressaoNaCarta(BOTAO_DIREITO, x0, y0, x1, y1)) {
       if (*contador > 20) viraCarta(carta);
       *contador = 0;
       return ACAO_CARTA_VIRADA;

@@ -1,59 +1,168 @@
 #include "pressao.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include "plataforma.h"
 #include "recursos.h"
 
 namespace {
 
-bool soltoVisto = false;  // the button has been seen up at least once
-bool segurada = false;    // a press is held, as the last look found it
-bool temInicio = false;   // ... and it began after the first release, at (inicioX, inicioY)
-int inicioX = 0, inicioY = 0;
-bool usada = false;       // a toggle has acted on this press
-int passos = 0;           // stepper steps taken in this press
-long inicioMs = 0, agoraMs = 0, proximoMs = 0;
+// What the input thread tells the game about each button: how many presses came down so far
+// (upper 32 bits, wrapping) and where the last one did (x and y, 16 bits each). One word, so
+// that the game reads count and place together without a lock.
+std::atomic<std::uint64_t> descidas[2];
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "the input thread must never wait");
+
+std::uint32_t contagem(std::uint64_t d) { return static_cast<std::uint32_t>(d >> 32); }
+int xDe(std::uint64_t d) { return static_cast<std::int16_t>(d >> 16); }
+int yDe(std::uint64_t d) { return static_cast<std::int16_t>(d); }
+
+// One button as the looks have seen it.
+struct Botao {
+  bool segurada = false;    // the picture shows it down
+  bool temInicio = false;   // ... and its press began at (inicioX, inicioY)
+  int inicioX = 0, inicioY = 0;
+  long passagem = 0;        // the look at which that press came down
+  bool soltoVisto = false;  // some look has seen it up
+  std::uint32_t vistas = 0; // presses of the input thread already taken
+  // The press shown began from the library's state before its report came: the next report
+  // is that same press.
+  bool devida = false;
+  // A press reported and not shown yet (a held press had first to show its release).
+  bool pendente = false;
+  int pendenteX = 0, pendenteY = 0;
+};
+
+Botao botoes[2];
+long passagem = 0;
+
+// The picture of the pass.
+bool fotoBotao[2] = {false, false};
+int fotoX = 0, fotoY = 0;
+
+// The left button's press, for toggles and steppers.
+bool usada = false;  // a toggle has acted on this press
+int passos = 0;      // stepper steps taken in this press
+long proximoMs = 0;  // when a held stepper steps next
+long agoraMs = 0, relogioLido = 0;  // the clock as read for the look numbered relogioLido
 
 // Set by a press that changed the screen; cleared by the first look with the left button up.
-bool pressaoPresa = true;
+bool pressaoPresa = false;
 
-// The button is read many times in a pass, and a press may come down after the look at the top
-// of the pass: the first question about it then begins it, where the pointer is, so that the
-// pass that first sees it down can act on it (the match's buttons get no second chance, as their
-// press edge holds every later pass of a press back).
-void alcancaPressao();
-
-}  // namespace
-
-void observaPressao() {
-  if (!botaoEsquerdo()) {
-    soltoVisto = true;
-    segurada = false;
-    temInicio = false;
-    pressaoPresa = false;
-    return;
+void comeca(Botao& b, int indice, bool temInicio, int x, int y) {
+  b.segurada = true;
+  b.temInicio = temInicio;
+  b.inicioX = x;
+  b.inicioY = y;
+  b.passagem = passagem;
+  b.pendente = false;
+  if (indice == BOTAO_ESQUERDO) {
+    usada = false;
+    passos = 0;
   }
-  agoraMs = plataforma.relogio();
-  if (segurada) return;
-  segurada = true;
-  temInicio = soltoVisto;
-  inicioX = mouse_x;
-  inicioY = mouse_y;
-  usada = false;
-  passos = 0;
-  inicioMs = agoraMs;
 }
 
-namespace {
-void alcancaPressao() {
-  if (botaoEsquerdo() && !segurada) observaPressao();
+void solta(Botao& b, int indice) {
+  b.segurada = false;
+  b.temInicio = false;
+  b.soltoVisto = true;
+  if (indice == BOTAO_ESQUERDO) pressaoPresa = false;
 }
+
+// One look at one button: `vivo` is the library's state. The library marks a button down just
+// before its input thread reports the press, so a look may see it down unreported: the press then
+// begins where the pointer is, and the report, which the next look finds, is that same press.
+// True when the picture shows the button down; `noLugar` when it shows a press already released,
+// which the pointer then shows at its place.
+bool olha(int indice, bool vivo, int x, int y, bool depoisDeEspera, bool* noLugar) {
+  Botao& b = botoes[indice];
+  const std::uint64_t d = descidas[indice].load(std::memory_order_acquire);
+  std::uint32_t novas = contagem(d) - b.vistas;
+  b.vistas = contagem(d);
+  if (novas > 0 && b.devida) novas--;
+  b.devida = false;
+  if (novas > 0) {
+    b.pendente = true;
+    b.pendenteX = xDe(d);
+    b.pendenteY = yDe(d);
+  }
+  if (b.pendente) {
+    if (depoisDeEspera) {
+      // The button was up in the wait; what went up again was made on the wait's picture.
+      solta(b, indice);
+      if (!vivo) {
+        b.pendente = false;
+        return false;
+      }
+    } else if (b.segurada) {
+      solta(b, indice);  // the new press shows at the next look
+      return false;
+    }
+    comeca(b, indice, true, b.pendenteX, b.pendenteY);
+    if (!vivo) *noLugar = true;
+    return true;
+  }
+  if (!vivo) {
+    solta(b, indice);
+    return false;
+  }
+  if (!b.segurada) {
+    comeca(b, indice, b.soltoVisto, x, y);
+    b.devida = true;
+  }
+  return true;
+}
+
+void olhaTudo(bool depoisDeEspera) {
+  const int b = mouse_b, x = mouse_x, y = mouse_y;
+  passagem++;
+  fotoX = x;
+  fotoY = y;
+  bool noLugar[2] = {false, false};
+  for (int i = 0; i < 2; i++) fotoBotao[i] = olha(i, (b & (1 << i)) != 0, x, y, depoisDeEspera, &noLugar[i]);
+  for (int i = 1; i >= 0; i--)
+    if (noLugar[i]) {
+      fotoX = botoes[i].inicioX;
+      fotoY = botoes[i].inicioY;
+    }
+}
+
+void aoMudarOMouse(int flags) {
+  if (flags & MOUSE_FLAG_LEFT_DOWN) registraDescida(BOTAO_ESQUERDO, mouse_x, mouse_y);
+  if (flags & MOUSE_FLAG_RIGHT_DOWN) registraDescida(BOTAO_DIREITO, mouse_x, mouse_y);
+}
+
 }  // namespace
 
-bool inicioDaPressao(int* x, int* y) {
-  alcancaPressao();
-  if (!segurada || !temInicio) return false;
-  *x = inicioX;
-  *y = inicioY;
+bool botaoEsquerdo() { return fotoBotao[BOTAO_ESQUERDO]; }
+bool botaoDireito() { return fotoBotao[BOTAO_DIREITO]; }
+int ponteiroX() { return fotoX; }
+int ponteiroY() { return fotoY; }
+
+void observaPressao() { olhaTudo(false); }
+void observaDepoisDaEspera() { olhaTudo(true); }
+
+void registraDescida(BotaoMouse botao, int x, int y) {
+  std::atomic<std::uint64_t>& d = descidas[botao];
+  const std::uint64_t lugar = (static_cast<std::uint64_t>(static_cast<std::uint16_t>(x)) << 16) |
+                              static_cast<std::uint16_t>(y);
+  std::uint64_t antes = d.load(std::memory_order_relaxed);
+  while (!d.compare_exchange_weak(antes, ((antes >> 32) + 1) << 32 | lugar, std::memory_order_release,
+                                  std::memory_order_relaxed)) {
+  }
+}
+
+void instalaRegistroDeDescidas() { mouse_callback = aoMudarOMouse; }
+
+long passagemAtual() { return passagem; }
+long passagemDaPressao(BotaoMouse botao) { return botoes[botao].segurada ? botoes[botao].passagem : 0; }
+
+bool inicioDaPressao(int* x, int* y, BotaoMouse botao) {
+  const Botao& b = botoes[botao];
+  if (!b.segurada || !b.temInicio) return false;
+  *x = b.inicioX;
+  *y = b.inicioY;
   return true;
 }
 
@@ -69,17 +178,22 @@ bool trocaDeTela() {
 }
 
 bool primeiraVezNaPressao() {
-  alcancaPressao();
-  if (!segurada || usada) return false;
+  if (!botoes[BOTAO_ESQUERDO].segurada || usada) return false;
   usada = true;
   return true;
 }
 
 bool passoDoRepetidor() {
-  alcancaPressao();
-  if (!segurada) return false;
+  if (!botoes[BOTAO_ESQUERDO].segurada) return false;
+  // Read once a pass, and only here: nothing else needs the time.
+  if (relogioLido != passagem) {
+    agoraMs = plataforma.relogio();
+    relogioLido = passagem;
+  }
   if (passos == 0) {
-    proximoMs = inicioMs + ATRASO_REPETICAO_MS;
+    // The first step comes in the press's first pass over the stepper: the pass in which it came
+    // down, unless the pointer left the stepper before that pass looked.
+    proximoMs = agoraMs + ATRASO_REPETICAO_MS;
   } else {
     if (agoraMs < proximoMs) return false;
     // A steady pace; after a gap (slow passes, the pointer off the button) it restarts from now

@@ -1,16 +1,42 @@
-// What every button shares about the left button: where the press now held began, the latch of
-// the buttons that change the screen, once per press for toggles and the repeat of steppers.
+// What every button and card shares about the mouse: one picture of the buttons and the pointer
+// per pass, presses latched where the library's input thread sees them come down (so that a
+// click shorter than a pass still counts), where the press now held began, the latch of the
+// buttons that change the screen, once per press for toggles and the repeat of steppers.
 // Each screen asks here with its own hot zones; nothing here draws.
 #pragma once
 
-// Looks at the left button once at the top of every pass (the main loop's and the match's modal
-// loops'), before anything reads the mouse. A press first seen down here began where the pointer
-// is now; a press already held when the game first looks began nowhere. A pass that finds the
-// button up ends the press and frees the screen-changing buttons.
+enum BotaoMouse { BOTAO_ESQUERDO = 0, BOTAO_DIREITO = 1 };
+
+// The look at the top of every pass (the main loop's, the match's modal loops' and the
+// calibration's), before anything reads the mouse: every question of the pass (botaoEsquerdo,
+// botaoDireito, naZona, the pointer) reads the picture taken here.
+// A press the input thread saw come down shows from this look, as coming down where it did; one
+// already released shows for this one pass, at that place, then up. A held press that was
+// released and pressed again since the last look shows up here and the new press at the next
+// look, so that every button sees it as a new press. A press that the input thread did not report
+// began where the pointer is now, or nowhere when the button has never been seen up (a press
+// already held when the game first looks). A look that finds the left button up ends its press
+// and frees the screen-changing buttons.
 void observaPressao();
 
+// After a blocking wait (a message held on the screen, the computer pondering): the presses that
+// came down and went up meanwhile were made on the wait's picture and are spent; one still held
+// began where it came down. Then the rest of the pass reads the picture taken here.
+void observaDepoisDaEspera();
+
+// A button came down with the pointer at (x, y). Called by the library's input thread (lock-free,
+// nothing else), and by tests in its place.
+void registraDescida(BotaoMouse botao, int x, int y);
+// Makes the library's input thread report every press here; after the mouse is installed.
+void instalaRegistroDeDescidas();
+
+// The number of this pass's look; they count up from 1.
+long passagemAtual();
+// The look at which the press now held of that button came down; 0 while it is up.
+long passagemDaPressao(BotaoMouse botao);
+
 // Where the press now held began; false while the button is up or the press began nowhere.
-bool inicioDaPressao(int* x, int* y);
+bool inicioDaPressao(int* x, int* y, BotaoMouse botao = BOTAO_ESQUERDO);
 
 // A button with that hot zone is pressed: the left button is down over it and its press began
 // there. A press that began elsewhere, or on another button, does nothing when it slides over.
@@ -23,7 +49,6 @@ bool apertaZona(int x0, int y0, int x1, int y1);
 // on their screen (arrows, MAIS, MENOS, SIM, NAO, row labels, AMISTOSO) do not take part. The
 // match's MENU takes part too, and the web link at the bottom of the screen obeys the latch
 // (and sets it), since the presses that leave the credits and the match land inside its strip.
-// The latch starts set, so that a press held since the opening does not act on the menu.
 bool trocaDeTela();
 
 // For toggles: true the first time it is asked during a press, false for the rest of it, however

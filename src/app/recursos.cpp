@@ -6,6 +6,7 @@
 #include "carregadores.h"
 #include "plataforma.h"
 #include "plataforma_allegro.h"
+#include "pressao.h"
 #include "sinais.h"
 #include "sprites.h"
 
@@ -106,6 +107,7 @@ void init() {
   install_timer();
   install_keyboard();
   install_mouse();
+  instalaRegistroDeDescidas();
   instalaPlataformaAllegro();
   carregaRecursos();
 }

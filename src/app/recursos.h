@@ -47,13 +47,18 @@ inline BITMAP* imagem(int id) { return static_cast<BITMAP*>(imagens[id].dat); }
 inline BITMAP* quadroVideo(int id) { return static_cast<BITMAP*>(video[id].dat); }
 inline int larguraTela() { return screen->w; }
 inline int alturaTela() { return screen->h; }
-inline bool botaoEsquerdo() { return (mouse_b & 1) != 0; }
-inline bool botaoDireito() { return (mouse_b & 2) != 0; }
+// The buttons and the pointer as this pass's look saw them (pressao.h): every question of a pass
+// gets the same answer, however the mouse moves meanwhile. The cursor sprite alone follows the
+// live pointer.
+bool botaoEsquerdo();
+bool botaoDireito();
+int ponteiroX();
+int ponteiroY();
 // Hot zone with exclusive left/top and inclusive right/bottom edges: x0 < x <= x1, y0 < y <= y1.
 inline bool dentroDaZona(int x, int y, int x0, int y0, int x1, int y1) {
   return x0 < x && x <= x1 && y0 < y && y <= y1;
 }
-inline bool naZona(int x0, int y0, int x1, int y1) { return dentroDaZona(mouse_x, mouse_y, x0, y0, x1, y1); }
+inline bool naZona(int x0, int y0, int x1, int y1) { return dentroDaZona(ponteiroX(), ponteiroY(), x0, y0, x1, y1); }
 // A button's hot zone, with the edges of dentroDaZona.
 struct Zona {
   int x0, y0, x1, y1;

@@ -110,11 +110,13 @@ class MesaTeste : public testing::Test {
   void passa(int n = 1) {
     for (int i = 0; i < n; i++) passo(&j);
   }
-  // The pointer over hand slot `s` of the human.
+  // The pointer over hand slot `s` of the human with those buttons down, as the look at the top
+  // of a pass sees them: a button that comes down here begins its press on that card.
   static void sobreMao(int s, int botoes) {
     mouse_x = X_MAO[s] + 45;
     mouse_y = Y_MAO_JOGADOR + 70;
     mouse_b = botoes;
+    observaPressao();
   }
   // Sounds of a given frequency, in the order they were asked for.
   std::vector<SAMPLE*> sonsEm(int frequencia) const {

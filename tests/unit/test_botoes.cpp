@@ -14,7 +14,13 @@ const Cor BRANCO = rgb(255, 255, 255), PRETO = rgb(0, 0, 0);
 
 class BotoesDaPartida : public MesaTeste {
  protected:
+  // One pass of the buttons, after the look at its top.
   void chama() {
+    observaPressao();
+    desenhaSemOlhar();
+  }
+  // The buttons of a pass whose look was taken already.
+  void desenhaSemOlhar() {
     clear_to_color(buffer, makecol(51, 128, 51));
     desenhaBotoes(&j.partida, &j.contador, &j.fimDeMao, &j.jogando, &j.config, &j.torneio, &j.contadorAnimacao);
   }
@@ -298,14 +304,17 @@ TEST_F(BotoesDaPartida, PressaoAgeSoNoBotaoOndeComecou) {
     j.contador = 12;
     chama();
     EXPECT_NE(estado(), antes) << caso.nome;
-    // A press that comes down in the middle of a pass, after the look at its top, acts in that
-    // pass: its press edge would hold every later pass of it back.
+    // A press that comes down in the middle of a pass, after the look at its top, is not lost to
+    // the press edge at the pass's end: the next pass acts on it.
     arma();
     soltaEntrada(caso.x, caso.y);
-    mouse_b = 1;
     j.contador = 12;
+    mouse_b = 1;
+    desenhaSemOlhar();
+    EXPECT_EQ(estado(), antes) << caso.nome << ", press after the look";
+    j.contador++;  // as the loop's tail
     chama();
-    EXPECT_NE(estado(), antes) << caso.nome << ", press seen only by the button";
+    EXPECT_NE(estado(), antes) << caso.nome << ", press after the look";
   }
 }
 

@@ -61,6 +61,7 @@ TEST_F(CartasNaMao, CliqueEsquerdoSoJogaCartaDaMaoNaVezDoJogadorSemPedidoNemRegr
     mouse_x = caso.x;
     mouse_y = caso.y;
     mouse_b = caso.botoes;
+    observaPressao();
     const int acao = verificaAcoes(&j.baralho, &j.jogador, &j.computador, &j.contador, &j.partida);
     EXPECT_EQ(acao, caso.acao) << caso.nome;
     const bool jogou = caso.acao == ACAO_CARTA_JOGADA;
@@ -96,6 +97,80 @@ TEST_F(CartasNaMao, CartaViajandoSegueComRegrasAbertasESeguraCliquesEsquerdosMas
   EXPECT_EQ(j.jogador.mao[1]->virada, 1);
   EXPECT_EQ(j.contador, 0);
   EXPECT_EQ(j.partida.movendo[1], MOVIMENTO_PARADO);
+}
+
+// A hand card answers only a press that began on it, as the buttons do: the left button plays
+// it in the press's first pass, the right button turns it; a press that began on the felt or on
+// another card and slid onto it does nothing there, however long it stays.
+TEST_F(CartasNaMao, SoUmaPressaoQueComecouNaCartaAJogaOuAVira) {
+  struct Caso {
+    const char* nome;
+    int botoes;
+    int x, y;  // where the press comes down; it then slides onto the first card
+    bool age;
+  };
+  const Caso casos[] = {
+      {"esquerdo na carta", 1, X_MAO[0] + 45, Y_MAO_JOGADOR + 70, true},
+      {"esquerdo do feltro", 1, 150, 330, false},
+      {"esquerdo da borda da carta", 1, X_MAO[0], Y_MAO_JOGADOR + 70, false},
+      {"direito na carta", 2, X_MAO[0] + 45, Y_MAO_JOGADOR + 70, true},
+      {"direito do feltro", 2, 150, 330, false},
+      {"direito de outra carta", 2, X_MAO[1] + 45, Y_MAO_JOGADOR + 70, false},
+  };
+  for (const Caso& caso : casos) {
+    prepara();
+    const int humano[3] = {TRES_1, DOIS_2, REI_1}, computador[3] = {TRES_2, CINCO_2, REI_2};
+    daMao(humano, computador, LADO_JOGADOR);
+    mouse_x = caso.x;
+    mouse_y = caso.y;
+    mouse_b = caso.botoes;
+    passa();
+    sobreMao(0, caso.botoes);
+    passa();
+    const bool agiu = caso.botoes == 1 ? j.partida.movendo[0] == MOVIMENTO_PARA_MESA : j.jogador.mao[0]->virada == 1;
+    EXPECT_EQ(agiu, caso.age) << caso.nome << ", first pass on the card";
+    passa(40);
+    const bool jogada = j.partida.movendo[0] != MOVIMENTO_PARADO;
+    EXPECT_EQ(jogada, caso.age && caso.botoes == 1) << caso.nome;
+    if (caso.botoes == 2) {
+      EXPECT_EQ(j.jogador.mao[0]->virada, caso.age ? 1 : 0) << caso.nome;
+    }
+  }
+}
+
+// Clicks shorter than a pass, reported by the input thread with the pointer gone since: the left
+// one plays the card, the right one turns it, once.
+TEST_F(CartasNaMao, CliqueMaisCurtoQueUmPassoJogaOuViraACartaUmaVez) {
+  for (const BotaoMouse botao : {BOTAO_ESQUERDO, BOTAO_DIREITO}) {
+    prepara();
+    const int humano[3] = {TRES_1, DOIS_2, REI_1}, computador[3] = {TRES_2, CINCO_2, REI_2};
+    daMao(humano, computador, LADO_JOGADOR);
+    soltaEntrada(700, 300);
+    registraDescida(botao, X_MAO[0] + 45, Y_MAO_JOGADOR + 70);
+    passa();
+    if (botao == BOTAO_ESQUERDO) {
+      EXPECT_EQ(j.partida.movendo[0], MOVIMENTO_PARA_MESA);
+      continue;
+    }
+    passa(30);
+    EXPECT_EQ(j.jogador.mao[0]->virada, 1);
+    EXPECT_EQ(j.partida.movendo[0], MOVIMENTO_PARADO);
+  }
+}
+
+// A press held while the hand is dealt began before its cards were there (on the felt, on the
+// tournament's "Jogar"): the card that lands under it is not played. A new click plays it.
+TEST_F(CartasNaMao, PressaoSeguradaDuranteADistribuicaoNaoJogaACartaQuePousaDebaixoDela) {
+  apertaEsquerdo(X_MAO[1] + 45, Y_MAO_JOGADOR + 70);
+  for (int n = 0; n < 400 && j.partida.rodada == -1; n++) passa();
+  ASSERT_EQ(j.partida.rodada, 0);
+  passa(60);  // the computer leads, its card lands and the human's turn comes
+  ASSERT_EQ(j.partida.vez, LADO_JOGADOR);
+  ASSERT_NE(j.jogador.mao[1], nullptr);
+  EXPECT_EQ(j.partida.movendo[1], MOVIMENTO_PARADO);
+  apertaEsquerdo(X_MAO[1] + 45, Y_MAO_JOGADOR + 70);
+  passa();
+  EXPECT_EQ(j.partida.movendo[1], MOVIMENTO_PARA_MESA);
 }
 
 TEST_F(CartasNaMao, PrimeiraCartaQuePousaEncerraAChamada) {

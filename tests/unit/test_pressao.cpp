@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "TADtorneio.h"
 #include "jogo.h"
+#include "mesa_apoio.h"
 #include "telas_apoio.h"
 
 namespace {
@@ -55,7 +57,8 @@ class Pressao : public MenuTeste {
   std::vector<int> estado() const {
     const Config& c = j.config;
     const Partida& p = j.partida;
-    return {j.contadorAnimacao > 0, p.mostrarCreditos, p.modoTorneio, p.mostrarConfiguracoes, c.opcaoAberta,
+    // The opponent panel is open; in a match the counter belongs to the points ladder.
+    return {j.jogando == 0 && j.contadorAnimacao > 0, p.mostrarCreditos, p.modoTorneio, p.mostrarConfiguracoes, c.opcaoAberta,
             c.telaCheia, c.vozesAtivas, t, c.adversario, c.iniciar, j.jogando, j.sair,
             static_cast<int>(saidas.size()), static_cast<int>(gravador.enderecos.size()),
             static_cast<int>(gravador.modos.size())};
@@ -91,9 +94,8 @@ TEST_P(Deslize, PressaoQueComecouForaNaoAgeEPressaoNovaAge) {
   EXPECT_NE(estado(), antes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Telas, Deslize,
-    testing::Values(CasoBotao{"amistoso", menuSo, 250, 490}, CasoBotao{"sairDoMenu", menuSo, 250, 530},
+const CasoBotao kBotoes[] = {
+    CasoBotao{"amistoso", menuSo, 250, 490}, CasoBotao{"sairDoMenu", menuSo, 250, 530},
                     CasoBotao{"creditos", menuSo, 250, 370}, CasoBotao{"torneio", menuSo, 300, 410},
                     CasoBotao{"configuracoes", menuSo, 250, 450}, CasoBotao{"sairNoCanto", menuSo, 780, 10},
                     CasoBotao{"linkDoSite", menuSo, 400, 580}, CasoBotao{"setaEsquerda", painel, 500, 430},
@@ -105,8 +107,90 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoBotao{"ok", semLinha, 300, 370}, CasoBotao{"cancelar", semLinha, 450, 370},
                     CasoBotao{"voltarDosCreditos", abreCreditos, 350, 540},
                     CasoBotao{"jogarNoTorneio", abreTorneio, 350, 510},
-                    CasoBotao{"voltarDoTorneio", abreTorneio, 520, 510}),
-    [](const testing::TestParamInfo<CasoBotao>& i) { return i.param.nome; });
+                    CasoBotao{"voltarDoTorneio", abreTorneio, 520, 510}};
+std::string nomeDoBotao(const testing::TestParamInfo<CasoBotao>& i) { return i.param.nome; }
+
+INSTANTIATE_TEST_SUITE_P(Telas, Deslize, testing::ValuesIn(kBotoes), nomeDoBotao);
+
+class CliqueCurto : public Pressao, public testing::WithParamInterface<CasoBotao> {};
+
+// Pressed and released between two passes, as input tools and quick players click: the input
+// thread saw it come down on the button, the pointer has moved away since. It acts once, where it
+// came down, and the passes after it see the button up.
+TEST_P(CliqueCurto, CliqueMaisCurtoQueUmPassoAgeUmaVezOndeDesceu) {
+  const CasoBotao c = GetParam();
+  c.abre(j);
+  passa();
+  const std::vector<int> antes = estado();
+  soltaEntrada(5, 300);
+  registraDescida(BOTAO_ESQUERDO, c.x, c.y);
+  passa();
+  const std::vector<int> depois = estado();
+  EXPECT_NE(depois, antes);
+  passa(30);
+  EXPECT_EQ(estado(), depois);
+}
+
+// A press held since it came down on the background, slid onto the button, then released and
+// pressed again there between two passes: the new press is a press of the button.
+TEST_P(CliqueCurto, SoltaEApertaDeNovoEntreDoisPassosEUmaPressaoNova) {
+  const CasoBotao c = GetParam();
+  c.abre(j);
+  passa();
+  const std::vector<int> antes = estado();
+  apertaEsquerdo(5, 300);
+  passa();
+  arrastaPara(c.x, c.y);
+  passa();
+  ASSERT_EQ(estado(), antes);
+  registraDescida(BOTAO_ESQUERDO, c.x, c.y);
+  passa(2);
+  EXPECT_NE(estado(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Telas, CliqueCurto, testing::ValuesIn(kBotoes), nomeDoBotao);
+
+// Every question of a pass reads the look at its top, however the mouse moves meanwhile.
+TEST_F(Pressao, OPassoInteiroVeOQueOOlharDoInicioViu) {
+  soltaEntrada(5, 300);
+  mouse_x = 250;
+  mouse_y = 490;
+  mouse_b = 3;
+  registraDescida(BOTAO_ESQUERDO, 250, 490);
+  EXPECT_FALSE(botaoEsquerdo());
+  EXPECT_FALSE(botaoDireito());
+  EXPECT_FALSE(naZona(200, 480, 332, 501));
+  observaPressao();
+  EXPECT_TRUE(botaoEsquerdo());
+  EXPECT_TRUE(botaoDireito());
+  EXPECT_TRUE(naZona(200, 480, 332, 501));
+}
+
+// Two presses of the same button reported before one look, the button up since: one click, at
+// the place of the last.
+TEST_F(Pressao, DoisCliquesNumPassoSaoUmNoLugarDoUltimo) {
+  soltaEntrada(5, 300);
+  registraDescida(BOTAO_ESQUERDO, 100, 100);
+  registraDescida(BOTAO_ESQUERDO, 250, 490);
+  observaPressao();
+  int x = 0, y = 0;
+  ASSERT_TRUE(inicioDaPressao(&x, &y));
+  EXPECT_EQ(std::vector<int>({x, y, ponteiroX(), ponteiroY()}), std::vector<int>({250, 490, 250, 490}));
+  observaPressao();
+  EXPECT_FALSE(botaoEsquerdo());
+}
+
+// The library shows a press down before its input thread reports it: the report that comes after
+// the look is that same press, not a new one, and a toggle under it acts once.
+TEST_F(Pressao, RelatoQueChegaDepoisDoOlharEAMesmaPressao) {
+  const std::vector<int> antes = estado();
+  soltaEntrada(250, 490);  // AMISTOSO
+  mouse_b = 1;
+  passa();
+  registraDescida(BOTAO_ESQUERDO, 250, 490);
+  passa(5);
+  EXPECT_EQ(j.contadorAnimacao > 0, antes[0] == 0);
+}
 
 // A press that began on one button and slides onto its neighbour acts on neither of them there.
 TEST_F(Pressao, PressaoQueComecouEmOutroBotaoNaoAgeNoVizinho) {
@@ -198,6 +282,51 @@ TEST_F(Pressao, PassosLentosNaoAcumulam) {
     passa();
   }
   EXPECT_EQ(t - tAntes, 4);  // at 0, 1000, 1125 and 1250
+}
+
+}  // namespace
+
+namespace {
+
+// The blocking waits of a match: the jogo message holds the game for 2 s with no pass.
+class EsperaNaPartida : public MesaTeste {
+ protected:
+  // A dealt hand whose next pass announces the human's first jogo and waits on it.
+  void jogoNoProximoPasso() {
+    const int humano[3] = {3, 12, 0}, computador[3] = {13, 5, 10};
+    daMao(humano, computador, LADO_JOGADOR);
+    j.partida.pontos[LADO_JOGADOR] = 12;
+  }
+};
+
+// A click made on the message acts on nothing, even where a button lies under it afterwards.
+TEST_F(EsperaNaPartida, CliqueDuranteAMensagemNaoAgeDepoisDela) {
+  jogoNoProximoPasso();
+  soltaEntrada(600, 300);
+  gravador.aoEsperar = [](GravadorPlataforma& g) {
+    if (g.esperas.back() == 2000) registraDescida(BOTAO_ESQUERDO, 780, 10);  // the top-right "sair"
+  };
+  passa(5);
+  ASSERT_EQ(esperasLongas(), std::vector<int>{2000});
+  EXPECT_EQ(j.sair, 0);
+}
+
+// A held press released during the wait and pressed again on CORRER begins there: after the
+// wait, CORRER answers it. A press that began elsewhere would not move it.
+TEST_F(EsperaNaPartida, PressaoNovaDuranteAEsperaComecaOndeDesceu) {
+  jogoNoProximoPasso();
+  apertaEsquerdo(600, 300);  // on the felt, held into the wait
+  gravador.aoEsperar = [](GravadorPlataforma& g) {
+    if (g.esperas.back() != 2000) return;
+    mouse_b = 0;
+    mouse_x = 100;
+    mouse_y = 490;  // CORRER
+    registraDescida(BOTAO_ESQUERDO, 100, 490);
+    mouse_b = 1;
+  };
+  passa(3);
+  ASSERT_EQ(esperasLongas(), std::vector<int>{2000});
+  EXPECT_EQ(j.partida.jogadorCorreu, 1);
 }
 
 }  // namespace

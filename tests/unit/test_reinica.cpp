@@ -28,7 +28,9 @@ class FimDaMao : public MesaTeste {
     j.partida.mesaComputador[0]->virada = 0;
     j.cartasNaMesa = 2;
   }
+  // One call, in a pass whose look saw the input as the case left it.
   void chama() {
+    observaPressao();
     clear_to_color(buffer, makecol(51, 128, 51));
     reinica(&j.baralho, &j.jogador, &j.computador, &j.semente, &j.cartasNaMesa, &j.fimDeMao, &j.partida);
   }
