@@ -120,9 +120,9 @@ XM
 }
 caixa_pids() { cat "$PASTA/bin/caixa.pids" 2>/dev/null || true; }
 
-# Waits (5 s unless told) for the wrapper box of caixa_com_filhos to be up with its children, and checks
-# that it started as a fresh program would, whatever the game was started with: no signal
-# blocked, none ignored, and leader of a process group of its own. Signals 32 and 33 are the C
+# Waits (5 s unless told) for the wrapper box of caixa_com_filhos to be up with its children and
+# on the screen, and checks that it started as a fresh program would, whatever the game was
+# started with: no signal blocked, none ignored, and leader of a process group of its own. Signals 32 and 33 are the C
 # library's own (no program can set them, and its posix_spawn leaves them ignored in the child).
 espera_caixa_com_filhos() {  # [limit in seconds, default 5]
   for _ in $(seq $(( ${1:-5} * 20 ))); do [[ -n "$(caixa_pids)" ]] && break; sleep 0.05; done
@@ -134,7 +134,12 @@ espera_caixa_com_filhos() {  # [limit in seconds, default 5]
     falha "a caixa comecou com os sinais bloqueados $bloqueados e ignorados $ignorados"
   caixa=$(caixa_pids | head -n1)
   [[ "$(ps -o pgid= -p "$caixa" | tr -d ' ')" == "$caixa" ]] || falha "a caixa nao tem um grupo de processos proprio"
+  for _ in $(seq 100); do caixa_na_tela && break; sleep 0.05; done
+  caixa_na_tela || falha "o xmessage nao abriu sua janela"
 }
+
+# The real xmessage's window is on the screen.
+caixa_na_tela() { xdotool search --onlyvisible --class Xmessage > /dev/null 2>&1; }
 
 # Processes still running (zombies are not: nothing here may reap the orphans) among the pids
 # given and in the process group of the first.

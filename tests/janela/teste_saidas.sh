@@ -90,6 +90,7 @@ for onde in menu partida calibracao caixa_inicio caixa_jogo; do
     # shellcheck disable=SC2086
     sobra=$(vivos_do_grupo $caixa)
     [[ -z "$sobra" ]] || falha "fechar a janela ($onde): da caixa ficaram os processos $sobra"
+    ! caixa_na_tela || falha "fechar a janela ($onde): a caixa ficou na tela"
   fi
   case $onde in
     calibracao | caixa_jogo) [[ ! -s "$PASTA/jogo/conf.tvm" ]] || falha "a calibracao fechada gravou conf.tvm ($onde)" ;;

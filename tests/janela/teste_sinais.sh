@@ -80,6 +80,7 @@ for caso in "TERM 143 simples --default-signal" "INT 130 com_filhos --ignore-sig
     inicia_jogo env "$inicio"
     espera_caixa_com_filhos
     caixa=$(caixa_pids)
+    foto caixa_aberta
   fi
   mensagens | grep -q "Nao foi possivel carregar o arquivo erro.wav" || falha "caixa com '$(mensagens)'"
   sleep 0.5
@@ -94,6 +95,7 @@ for caso in "TERM 143 simples --default-signal" "INT 130 com_filhos --ignore-sig
   # shellcheck disable=SC2086
   sobra=$(vivos_do_grupo $caixa)
   [[ -z "$sobra" ]] || falha "da caixa ($tipo) ficaram os processos $sobra"
+  ! caixa_na_tela || falha "a caixa ($tipo) ficou na tela"
   grep -q "truco: Nao foi possivel carregar o arquivo erro.wav" "$PASTA/saida.txt" || falha "stderr: $(cat "$PASTA/saida.txt")"
 done
 
