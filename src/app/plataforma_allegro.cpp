@@ -1,5 +1,6 @@
 #include "plataforma_allegro.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "carregadores.h"
 #include "plataforma.h"
 #include "recursos.h"
+#include "sinais.h"
 
 extern char** environ;
 
@@ -22,6 +24,33 @@ namespace {
 void pausaCurta() {
   const timespec passo{0, 10 * 1000 * 1000};
   nanosleep(&passo, nullptr);  // a signal cuts it short, which is what the callers want
+}
+
+long agoraMs() {
+  timespec agora;
+  clock_gettime(CLOCK_MONOTONIC, &agora);
+  return agora.tv_sec * 1000L + agora.tv_nsec / 1000000;
+}
+
+// Starts `argv[0]` from the PATH (no shell) with the spawn `flags` and `atributos` the caller set,
+// its signal mask empty (the game's threads block some signals) and stdin, stdout and stderr on
+// /dev/null: nothing it or its children print reaches the game's output, and a pipeline or a
+// launcher that reads that output until it closes is not held open by them. Returns its pid, or
+// -1 when it could not be started.
+pid_t iniciaFilho(char* const argv[], posix_spawnattr_t* atributos, short flags) {
+  sigset_t nenhum;
+  sigemptyset(&nenhum);
+  posix_spawnattr_setsigmask(atributos, &nenhum);
+  posix_spawnattr_setflags(atributos, static_cast<short>(flags | POSIX_SPAWN_SETSIGMASK));
+  posix_spawn_file_actions_t descritores;
+  if (posix_spawn_file_actions_init(&descritores) != 0) return -1;
+  posix_spawn_file_actions_addopen(&descritores, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&descritores, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&descritores, 1, 2);
+  pid_t pid;
+  const int erro = posix_spawnp(&pid, argv[0], &descritores, atributos, argv, environ);
+  posix_spawn_file_actions_destroy(&descritores);
+  return erro == 0 ? pid : -1;
 }
 
 // The openers started by the web link, left to run on their own; reaped once they end.
@@ -52,17 +81,48 @@ void esperaAllegro(int ms) {
   for (int resta = ms; resta > 0 && !fimPedido(); resta -= PASSO) rest(resta < PASSO ? resta : PASSO);
 }
 
+// Ends the message box with everything it started (its process group): SIGTERM, then SIGKILL to
+// whatever of the group is still there half a second later, so that a box that ignores SIGTERM
+// or is stopped cannot hold the game. The box itself is reaped here; its children are not ours.
+void encerraCaixa(pid_t caixa) {
+  kill(-caixa, SIGTERM);
+  bool colhida = false;
+  for (const long limite = agoraMs() + 500; agoraMs() < limite; pausaCurta()) {
+    if (!colhida) {
+      const pid_t r = waitpid(caixa, nullptr, WNOHANG);
+      colhida = r == caixa || (r < 0 && errno != EINTR);
+    }
+    // Only once the box is reaped: until then its own zombie still counts in the group.
+    if (colhida && kill(-caixa, 0) != 0) return;
+  }
+  kill(-caixa, SIGKILL);
+  if (!colhida)
+    while (waitpid(caixa, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
 // The message box: xmessage with an OK button, as the library's own one, but waited for in short
-// steps so that a signal to end the game closes it. Without xmessage (or when it fails) the text
-// goes to stdout, as the library does.
+// steps so that a signal or the close button ends it with the game. It starts as a fresh program
+// would (default signal dispositions, whatever the game was started with) in a process group of
+// its own, so that the whole of it can be ended, a wrapper script's children included. Without
+// xmessage (or when it fails) the text goes to stdout, as the library does.
 void caixaDeMensagem(const char* texto) {
   char linha[1024];
   std::snprintf(linha, sizeof linha, "%s\n", texto);  // as the library passes it: one argument, with its newline
   char* argv[] = {const_cast<char*>("xmessage"), const_cast<char*>("-buttons"), const_cast<char*>("OK:101"),
                   const_cast<char*>("-default"), const_cast<char*>("OK"),       const_cast<char*>("-center"),
                   linha,                         nullptr};
-  pid_t pid;
-  if (posix_spawnp(&pid, "xmessage", nullptr, nullptr, argv, environ) != 0) {
+  posix_spawnattr_t atributos;
+  pid_t pid = -1;
+  if (posix_spawnattr_init(&atributos) == 0) {
+    sigset_t todos;
+    sigfillset(&todos);
+    posix_spawnattr_setsigdefault(&atributos, &todos);
+    posix_spawnattr_setpgroup(&atributos, 0);
+    pid = iniciaFilho(argv, &atributos, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_destroy(&atributos);
+  }
+  if (pid < 0) {
     std::fputs(linha, stdout);
     std::fflush(stdout);
     return;
@@ -72,11 +132,8 @@ void caixaDeMensagem(const char* texto) {
     const pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == pid) break;
     if (r < 0 && errno != EINTR) return;
-    if (sinalRecebido) {
-      // The box goes away with the game.
-      kill(pid, SIGTERM);
-      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
+    if (fimPedido()) {
+      encerraCaixa(pid);  // the box goes away with the game
       return;
     }
     pausaCurta();
@@ -124,7 +181,8 @@ void instalaPlataformaAllegro() {
 
 void mostraErroESai(const char* texto, int codigo) {
   avisaAllegro(texto);
-  std::exit(sinalRecebido ? 128 + sinalRecebido : codigo);
+  // A signal or the close button that ended the box ends the game as it would anywhere else.
+  std::exit(fimPedido() ? codigoDeSaida() : codigo);
 }
 
 int trocaModoGrafico(int telaCheia) {
@@ -137,14 +195,8 @@ pid_t iniciaSemEsperar(const char* programa, const char* argumento) {
   char* argv[] = {const_cast<char*>(programa), const_cast<char*>(argumento), nullptr};
   posix_spawnattr_t atributos;
   if (posix_spawnattr_init(&atributos) != 0) return -1;
-  // A session of its own: a Ctrl+C at the game's terminal does not reach the browser. And the
-  // signals the game's threads block are not blocked in it.
-  sigset_t nenhum;
-  sigemptyset(&nenhum);
-  posix_spawnattr_setsigmask(&atributos, &nenhum);
-  posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
-  pid_t pid;
-  const int erro = posix_spawnp(&pid, programa, nullptr, &atributos, argv, environ);
+  // A session of its own: a Ctrl+C at the game's terminal does not reach the browser.
+  const pid_t pid = iniciaFilho(argv, &atributos, POSIX_SPAWN_SETSID);
   posix_spawnattr_destroy(&atributos);
-  return erro == 0 ? pid : -1;
+  return pid;
 }

@@ -14,10 +14,10 @@ namespace {
 constexpr int kSinais[] = {SIGINT, SIGTERM, SIGHUP};
 bool ignorado[sizeof kSinais / sizeof kSinais[0]];
 
-extern "C" void anotaSinal(int sinal) { sinalRecebido = sinal; }
+extern "C" void anotaSinal(int sinal) { sinalRecebido.store(sinal); }
 
 // Runs on the library's input thread: only the flag, the game's loops do the rest.
-void anotaFechamento() { fechamentoPedido = 1; }
+void anotaFechamento() { fechamentoPedido.store(1); }
 
 }  // namespace
 
@@ -52,4 +52,7 @@ void abreDescritoresPadrao() {
   }
 }
 
-int codigoDeSaida() { return sinalRecebido ? 128 + sinalRecebido : 0; }
+int codigoDeSaida() {
+  const int sinal = sinalRecebido.load();
+  return sinal ? 128 + sinal : 0;
+}

@@ -19,4 +19,9 @@ extern "C" int telaPerdida(Display*) {
 
 }  // namespace
 
-void instalaPerdaDaTela() { XSetIOErrorHandler(telaPerdida); }
+// Xlib wants XInitThreads before any other of its calls in a program with threads; the library
+// calls it again when it opens the display, which is harmless.
+void instalaPerdaDaTela() {
+  XInitThreads();
+  XSetIOErrorHandler(telaPerdida);
+}

@@ -16,8 +16,8 @@ long relogioParede() {
 }
 }  // namespace
 
-volatile std::sig_atomic_t sinalRecebido = 0;
-volatile std::sig_atomic_t fechamentoPedido = 0;
+std::atomic<int> sinalRecebido{0};
+std::atomic<int> fechamentoPedido{0};
 
 Plataforma plataforma = {nadaToca, nadaCarrega, nadaEspera, nadaFala, nadaTroca, nadaAbre, relogioParede, nadaAvisa};
 

@@ -2,7 +2,7 @@
 // the browser. The core calls them through this table so that tests can watch or replace them;
 // the Allegro layer fills it at start-up. Every entry has a harmless default.
 #pragma once
-#include <csignal>
+#include <atomic>
 
 #include "tipos.h"
 
@@ -29,11 +29,12 @@ struct Plataforma {
 extern Plataforma plataforma;
 
 // The number of the signal (SIGINT, SIGTERM or SIGHUP) that asked the game to end, 0 while none
-// did. Set from the signal handler.
-extern volatile std::sig_atomic_t sinalRecebido;
+// did. Set from the signal handler, which may only touch a lock-free atomic.
+extern std::atomic<int> sinalRecebido;
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free flag");
 // 1 once the window's close button (the window manager's close request) asked the game to end.
-// Set from the library's input thread; the game then ends as with ESC.
-extern volatile std::sig_atomic_t fechamentoPedido;
+// Set from the library's input thread and read on the main thread; the game then ends as with ESC.
+extern std::atomic<int> fechamentoPedido;
 
 // Something outside the game asked it to end (a signal or the close button): the main loop, the
 // modal loops, the calibration and the blocking waits end early once this holds.

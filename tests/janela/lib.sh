@@ -96,13 +96,73 @@ XM
 }
 xmessage_pid() { cat "$PASTA/bin/xmessage.pid" 2>/dev/null || true; }
 
+# A stand-in message box that is a wrapper script, as some systems install one: the real xmessage
+# runs as its child (the box on the screen), beside a second child that ignores SIGTERM. It
+# records its text, the signal dispositions and mask it was started with (caixa.sinais) and the
+# pids of all three (caixa.pids, its own first); ending the box must end every one of them.
+caixa_com_filhos() {
+  local real
+  real=$(command -v xmessage) || falha "sem xmessage"
+  sed "s|@XMESSAGE@|$real|" > "$PASTA/bin/xmessage" <<'XM'
+#!/bin/sh
+ulimit -S -f unlimited  # a test may start the game with no file allowed to grow; not its records
+aqui=$(dirname "$0")
+echo "$*" >> "$aqui/mensagens.txt"
+grep -E '^Sig(Ign|Blk):' /proc/$$/status > "$aqui/caixa.sinais"
+echo $$ > "$aqui/caixa.tmp"
+(trap '' TERM; exec sleep 60) &
+echo $! >> "$aqui/caixa.tmp"
+@XMESSAGE@ "$@" &
+echo $! >> "$aqui/caixa.tmp"
+mv "$aqui/caixa.tmp" "$aqui/caixa.pids"
+wait
+XM
+}
+caixa_pids() { cat "$PASTA/bin/caixa.pids" 2>/dev/null || true; }
+
+# Waits (5 s unless told) for the wrapper box of caixa_com_filhos to be up with its children and
+# on the screen, and checks that it started as a fresh program would, whatever the game was
+# started with: no signal blocked, none ignored, and leader of a process group of its own. Signals 32 and 33 are the C
+# library's own (no program can set them, and its posix_spawn leaves them ignored in the child).
+espera_caixa_com_filhos() {  # [limit in seconds, default 5]
+  for _ in $(seq $(( ${1:-5} * 20 ))); do [[ -n "$(caixa_pids)" ]] && break; sleep 0.05; done
+  [[ -n "$(caixa_pids)" ]] || falha "a caixa de mensagem nao apareceu"
+  local bloqueados ignorados caixa
+  bloqueados=$(awk '$1 == "SigBlk:" { print $2 }' "$PASTA/bin/caixa.sinais")
+  ignorados=$(awk '$1 == "SigIgn:" { print $2 }' "$PASTA/bin/caixa.sinais")
+  (( 0x$bloqueados == 0 && (0x$ignorados & ~0x180000000) == 0 )) ||
+    falha "a caixa comecou com os sinais bloqueados $bloqueados e ignorados $ignorados"
+  caixa=$(caixa_pids | head -n1)
+  [[ "$(ps -o pgid= -p "$caixa" | tr -d ' ')" == "$caixa" ]] || falha "a caixa nao tem um grupo de processos proprio"
+  for _ in $(seq 100); do caixa_na_tela && break; sleep 0.05; done
+  caixa_na_tela || falha "o xmessage nao abriu sua janela"
+}
+
+# The real xmessage's window is on the screen.
+caixa_na_tela() { xdotool search --onlyvisible --class Xmessage > /dev/null 2>&1; }
+
+# Processes still running (zombies are not: nothing here may reap the orphans) among the pids
+# given and in the process group of the first.
+vivos_do_grupo() {  # pid...
+  { ps -o pid=,stat= -p "$(echo "$@" | tr ' ' ,)" 2>/dev/null || true
+    ps -eo pid=,pgid=,stat= | awk -v g="$1" '$2 == g { print $1, $3 }'
+  } | awk '$2 !~ /^Z/ { print $1 }' | sort -u | tr '\n' ' '
+}
+
 abridor_pid() { cat "$PASTA/bin/abridor.pid" 2>/dev/null || true; }
 
 mensagens() { cat "$PASTA/bin/mensagens.txt" 2>/dev/null || true; }
 enderecos() { cat "$PASTA/bin/enderecos.txt" 2>/dev/null || true; }
 
+# With LEITOR set (a command, e.g. LEITOR=cat inicia_jogo), the game's output is read through a
+# pipe until it closes, as `./truco 2>&1 | tee jogo.log` does; JOGO_PID is then the pipeline,
+# which ends only once nothing holds the pipe open any more.
 inicia_jogo() {  # [a command that runs the game, e.g. setpriv to change its user]
-  (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" exec "$@" ./truco > "$PASTA/saida.txt" 2>&1) &
+  if [[ -n "${LEITOR-}" ]]; then
+    (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" "$@" ./truco 2>&1 | $LEITOR > "$PASTA/saida.txt") &
+  else
+    (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" exec "$@" ./truco > "$PASTA/saida.txt" 2>&1) &
+  fi
   JOGO_PID=$!
 }
 

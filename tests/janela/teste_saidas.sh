@@ -2,7 +2,7 @@
 # The ways out: the exit button "sair" ends with 0 from the opening, "SAIR" in the menu ends at
 # once with 1, ESC with 0, and the window's close button (the close request a window manager
 # sends) with 0 as ESC, in the menu, in a match and in the first calibration, which then stores
-# nothing.
+# nothing, and while a message box is up, which goes away with the game.
 source "$(dirname "$0")/lib.sh" "$@"
 CONF='62 20\n63 0\n64 1\nNao modifique este arquivo'
 inicia_xvfb
@@ -48,24 +48,53 @@ int main(int argc, char** argv) {
 C
 cc -o "$PASTA/fecha" "$PASTA/fecha.c" -lX11 || falha "o envio do pedido de fechar nao compilou"
 
-for onde in menu partida calibracao; do
-  if [[ $onde == calibracao ]]; then refaz_pasta ""; else refaz_pasta "$CONF"; fi
-  if [[ $onde == calibracao ]]; then
-    inicia_jogo
-    wid=$(janela)
-    sleep 1
-  else
-    inicia_ate_o_menu
-    wid=$(janela)
-    [[ $onde == partida ]] && { ate_a_partida; sleep 1; }
-  fi
+# The boxes (a wrapper script with children, see caixa_com_filhos): at start-up for a missing
+# sound, which ends the game once answered, and in the running game for settings the first
+# calibration cannot write (no file may grow), after which the game would go on.
+for onde in menu partida calibracao caixa_inicio caixa_jogo; do
+  case $onde in
+    calibracao | caixa_jogo) refaz_pasta "" ;;
+    *) refaz_pasta "$CONF" ;;
+  esac
+  caixa=
+  case $onde in
+    menu | partida)
+      inicia_ate_o_menu
+      wid=$(janela)
+      [[ $onde == partida ]] && { ate_a_partida; sleep 1; } ;;
+    calibracao)
+      inicia_jogo
+      wid=$(janela)
+      sleep 1 ;;
+    caixa_inicio)
+      caixa_com_filhos
+      rm "$PASTA/jogo/erro.wav"
+      inicia_jogo
+      wid=$(janela)
+      espera_caixa_com_filhos
+      mensagens | grep -q "Nao foi possivel carregar o arquivo erro.wav" || falha "caixa com '$(mensagens)'" ;;
+    caixa_jogo)
+      caixa_com_filhos
+      # SIGXFSZ ignored: the write then fails with an error instead of ending the process. Only
+      # the soft limit, which the stand-in box lifts again for its records.
+      inicia_jogo sh -c 'ulimit -S -f 0 && exec env --ignore-signal=XFSZ "$@"' sh
+      wid=$(janela)
+      espera_caixa_com_filhos 10
+      mensagens | grep -q "Erro ao gravar conf.tvm" || falha "caixa com '$(mensagens)'" ;;
+  esac
+  [[ -n "$(caixa_pids)" ]] && { sleep 0.5; caixa=$(caixa_pids); }
   "$PASTA/fecha" "$wid"
   espera_fim 3
   [[ "$CODIGO" == 0 ]] || falha "fechar a janela ($onde) terminou com $CODIGO"
-  if [[ $onde == calibracao ]]; then
-    [[ ! -s "$PASTA/jogo/conf.tvm" ]] || falha "a calibracao fechada gravou conf.tvm"
-  else
-    [[ "$(cat "$PASTA/jogo/conf.tvm")" == "$(printf '%b' "$CONF")" ]] || falha "conf.tvm mudou ($onde)"
+  if [[ -n "$caixa" ]]; then
+    # shellcheck disable=SC2086
+    sobra=$(vivos_do_grupo $caixa)
+    [[ -z "$sobra" ]] || falha "fechar a janela ($onde): da caixa ficaram os processos $sobra"
+    ! caixa_na_tela || falha "fechar a janela ($onde): a caixa ficou na tela"
   fi
+  case $onde in
+    calibracao | caixa_jogo) [[ ! -s "$PASTA/jogo/conf.tvm" ]] || falha "a calibracao fechada gravou conf.tvm ($onde)" ;;
+    *) [[ "$(cat "$PASTA/jogo/conf.tvm")" == "$(printf '%b' "$CONF")" ]] || falha "conf.tvm mudou ($onde)" ;;
+  esac
 done
 echo ok

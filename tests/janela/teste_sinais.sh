@@ -61,24 +61,43 @@ espera_fim 3
 cmp -s "$PASTA/conf_antes" "$PASTA/jogo/conf.tvm" || falha "a recalibracao interrompida deixou '$(cat "$PASTA/jogo/conf.tvm")'"
 
 # While a message box is up (a missing sound, which ends the game once answered): the box goes
-# away with the game, whose exit code is that of the signal.
-refaz_pasta "$CONF"
-xmessage_que_espera
-rm "$PASTA/jogo/erro.wav"
-inicia_jogo env --default-signal=TERM
-for _ in $(seq 100); do [[ -n "$(xmessage_pid)" ]] && break; sleep 0.05; done
-caixa=$(xmessage_pid)
-[[ -n "$caixa" ]] || falha "a caixa de mensagem nao apareceu"
-mensagens | grep -q "Nao foi possivel carregar o arquivo erro.wav" || falha "caixa com '$(mensagens)'"
-sleep 0.5
-kill -0 "$JOGO_PID" 2>/dev/null || falha "o jogo nao esperou a caixa"
-t0=$(agora_ms)
-kill -s TERM "$JOGO_PID"
-espera_fim 3
-echo "SIGTERM com a caixa aberta: $(( $(agora_ms) - t0 )) ms"
-[[ "$CODIGO" == 143 ]] || falha "SIGTERM com a caixa aberta terminou com $CODIGO"
-! kill -0 "$caixa" 2>/dev/null || falha "a caixa de mensagem ficou na tela"
-grep -q "truco: Nao foi possivel carregar o arquivo erro.wav" "$PASTA/saida.txt" || falha "stderr: $(cat "$PASTA/saida.txt")"
+# away with the game within a second, whose exit code is that of the signal. The plain stand-in
+# box, and a wrapper-script box with children (one ignoring SIGTERM) in a game started with
+# SIGTERM ignored, as some launchers leave it: the box starts with every signal at its default
+# and nothing of it stays.
+for caso in "TERM 143 simples --default-signal" "INT 130 com_filhos --ignore-signal=TERM"; do
+  read -r nome esperado tipo inicio <<< "$caso"
+  refaz_pasta "$CONF"
+  rm "$PASTA/jogo/erro.wav"
+  if [[ $tipo == simples ]]; then
+    xmessage_que_espera
+    inicia_jogo env "$inicio"
+    for _ in $(seq 100); do [[ -n "$(xmessage_pid)" ]] && break; sleep 0.05; done
+    caixa=$(xmessage_pid)
+    [[ -n "$caixa" ]] || falha "a caixa de mensagem nao apareceu"
+  else
+    caixa_com_filhos
+    inicia_jogo env "$inicio"
+    espera_caixa_com_filhos
+    caixa=$(caixa_pids)
+    foto caixa_aberta
+  fi
+  mensagens | grep -q "Nao foi possivel carregar o arquivo erro.wav" || falha "caixa com '$(mensagens)'"
+  sleep 0.5
+  kill -0 "$JOGO_PID" 2>/dev/null || falha "o jogo nao esperou a caixa ($tipo)"
+  t0=$(agora_ms)
+  kill -s "$nome" "$JOGO_PID"
+  espera_fim 3
+  ms=$(( $(agora_ms) - t0 ))
+  echo "SIG$nome com a caixa aberta ($tipo): $ms ms"
+  [[ "$CODIGO" == "$esperado" ]] || falha "SIG$nome com a caixa aberta ($tipo) terminou com $CODIGO"
+  (( ms <= 1000 )) || falha "SIG$nome com a caixa aberta ($tipo) levou $ms ms"
+  # shellcheck disable=SC2086
+  sobra=$(vivos_do_grupo $caixa)
+  [[ -z "$sobra" ]] || falha "da caixa ($tipo) ficaram os processos $sobra"
+  ! caixa_na_tela || falha "a caixa ($tipo) ficou na tela"
+  grep -q "truco: Nao foi possivel carregar o arquivo erro.wav" "$PASTA/saida.txt" || falha "stderr: $(cat "$PASTA/saida.txt")"
+done
 
 # Started with SIGINT ignored (in the background, under nohup): it stays ignored, the game runs on.
 refaz_pasta "$CONF"

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -143,10 +144,10 @@ TEST_F(Carrega, CalibracaoQueNaoGravaAvisaESegue) {
 }
 
 // A signal or the close button cuts the first calibration short: nothing stored, nothing said.
-class CarregaInterrompida : public Carrega, public testing::WithParamInterface<volatile std::sig_atomic_t*> {
+class CarregaInterrompida : public Carrega, public testing::WithParamInterface<std::atomic<int>*> {
  protected:
   void TearDown() override { *GetParam() = 0; }
-  static inline volatile std::sig_atomic_t* bandeira = nullptr;
+  static inline std::atomic<int>* bandeira = nullptr;
 };
 
 TEST_P(CarregaInterrompida, CortaACalibracaoSemGravar) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -311,7 +312,7 @@ TEST_F(Configuracoes, CalcularRecalibraEGravaSoNoFimSemMudarOResto) {
 // as it was, and nothing said to the player.
 struct CasoInterrompe {
   const char* nome;
-  volatile std::sig_atomic_t* bandeira;
+  std::atomic<int>* bandeira;
   int valor;
 };
 

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 
 #include "mesa_apoio.h"
@@ -280,9 +281,9 @@ TEST_F(MesaMaoDe10, OkDoAvisoNaoAceitaAPressaoQueTrucou) {
 
 // The notice waits for its OK alone, but a signal or the close button gets the game out of it:
 // the pass completes and the main loop stops.
-class PedidoDeFim : public MesaMaoDe10, public testing::WithParamInterface<volatile std::sig_atomic_t*> {
+class PedidoDeFim : public MesaMaoDe10, public testing::WithParamInterface<std::atomic<int>*> {
  protected:
-  static inline volatile std::sig_atomic_t* bandeira = nullptr;
+  static inline std::atomic<int>* bandeira = nullptr;
 };
 
 TEST_P(PedidoDeFim, SaiDoAvisoSemOk) {
