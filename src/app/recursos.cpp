@@ -8,6 +8,7 @@
 #include "plataforma_allegro.h"
 #include "sinais.h"
 #include "sprites.h"
+#include "texto.h"
 
 BITMAP* buffer = nullptr;
 DATAFILE* imagens = nullptr;
@@ -113,6 +114,7 @@ void init() {
 void deinit() {
   recolheFilhos();
   esqueceSprites();
+  esqueceTextos();
   unload_datafile(video);
   video = nullptr;
   clear_keybuf();
