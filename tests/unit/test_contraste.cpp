@@ -35,6 +35,7 @@
 #include "mesa_apoio.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 namespace {
 
@@ -446,8 +447,10 @@ class GravadorTextos {
       embrulhos_.push_back(e);
     }
     for (Embrulho& e : embrulhos_) e.fonte->vtable = &e.copia;
+    aoEscreverGuardado = textoGuardado;
   }
   ~GravadorTextos() {
+    aoEscreverGuardado = nullptr;
     for (Embrulho& e : embrulhos_) e.fonte->vtable = e.original;
     atual_ = nullptr;
   }
@@ -499,6 +502,12 @@ class GravadorTextos {
     const Embrulho& e = g->embrulhoDe(f);
     e.original->render(f, texto, fg, bg, bmp, x, y);
     if (bmp == buffer || bmp == screen) g->grava(e, texto, fg, bmp, x, y);
+  }
+
+  // An outlined text drawn from its kept sprite, letters included.
+  static void textoGuardado(BITMAP* bmp, FONT* f, int x, int y, int cor, const char* texto) {
+    GravadorTextos* g = atual_;
+    if (bmp == buffer || bmp == screen) g->grava(g->embrulhoDe(f), texto, cor, bmp, x, y);
   }
 
   void grava(const Embrulho& e, const char* texto, int fg, BITMAP* alvo, int x, int y) {
