@@ -43,9 +43,12 @@ void preparaJogo(Jogo* j, int etapa) {
   mouse_b = 0;
 }
 
+// The back buffer holds a picture, as at the end of every pass: a buffer never written reads
+// the kernel's one page of zeros over and over, and copies in well under half the time.
 void BM_BlitTelaInteira(benchmark::State& state) {
   preparaAllegro();
   BITMAP* destino = create_bitmap(800, 600);
+  for (int y = 0; y < buffer->h; y++) hline(buffer, 0, y, buffer->w - 1, makecol(y % 256, 90, 40));
   for (auto _ : state) {
     blit(buffer, destino, 0, 0, 0, 0, 800, 600);
     benchmark::ClobberMemory();
