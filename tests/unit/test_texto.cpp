@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -91,23 +90,18 @@ void pintaFundo(BITMAP* bmp, Fundo fundo) {
     clear_to_color(bmp, makecol_depth(d, 0, 100, 0));
     return;
   }
-  // Painted once per depth (an 8-bit colour is looked up in the palette), then copied.
-  static std::map<int, BITMAP*> prontos;
-  BITMAP*& pronto = prontos[d];
-  if (!pronto) {
-    pronto = create_bitmap_ex(d, bmp->w, bmp->h);
-    unsigned s = 12345;
-    for (int y = 0; y < pronto->h; y++)
-      for (int x = 0; x < pronto->w; x++) {
-        s = s * 1103515245u + 12345u;
-        const unsigned v = s >> 16;
-        const int cor = v % 7 == 0 ? makecol_depth(d, 255, 0, 255)
-                        : v % 7 == 1 ? makecol_depth(d, 0, 0, 0)
-                                     : makecol_depth(d, v & 255, (v >> 3) & 255, (v >> 6) & 255);
-        putpixel(pronto, x, y, cor);
-      }
-  }
-  blit(pronto, bmp, 0, 0, 0, 0, bmp->w, bmp->h);
+  // A few colours looked up once (an 8-bit one is searched for in the palette), the pink and the
+  // black among them one pixel in eight each.
+  int cores[16];
+  for (int i = 0; i < 16; i++) cores[i] = makecol_depth(d, (i * 37) & 255, (i * 91) & 255, (i * 53) & 255);
+  cores[0] = cores[8] = makecol_depth(d, 255, 0, 255);
+  cores[1] = cores[9] = makecol_depth(d, 0, 0, 0);
+  unsigned s = 12345;
+  for (int y = 0; y < bmp->h; y++)
+    for (int x = 0; x < bmp->w; x++) {
+      s = s * 1103515245u + 12345u;
+      putpixel(bmp, x, y, cores[(s >> 16) % 16]);
+    }
 }
 
 // Pixels where the two bitmaps differ (the first few are reported).
