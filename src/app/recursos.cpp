@@ -9,6 +9,7 @@
 #include "pressao.h"
 #include "sinais.h"
 #include "sprites.h"
+#include "texto.h"
 
 BITMAP* buffer = nullptr;
 DATAFILE* imagens = nullptr;
@@ -115,6 +116,7 @@ void init() {
 void deinit() {
   recolheFilhos();
   esqueceSprites();
+  esqueceTextos();
   unload_datafile(video);
   video = nullptr;
   clear_keybuf();

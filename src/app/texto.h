@@ -4,6 +4,8 @@
 #pragma once
 #include <allegro.h>
 
+#include <cstddef>
+
 // The outline: black, which gives red letters 5.2:1 and white ones 21:1.
 int corContorno();
 
@@ -14,3 +16,14 @@ void escreveContornado(BITMAP* destino, FONT* fonte, int x, int y, int cor, cons
     __attribute__((format(printf, 6, 7)));
 // The outline alone, for a text another function draws on top of it at (x, y).
 void contornaTexto(BITMAP* destino, FONT* fonte, int x, int y, const char* texto);
+
+// Both draw each text, outline and letters, once into a sprite kept for the next passes, keyed
+// by font, colour, colour depth and the text itself. At most this many are kept: the one unused
+// for longest makes room for a new one.
+constexpr size_t kTextosGuardados = 64;
+size_t textosGuardados();
+// Called, when set, with every text whose letters come out of a kept sprite: no font draws them
+// there, so whatever follows the texts a font prints (the contrast check) learns of these here.
+extern void (*aoEscreverGuardado)(BITMAP* destino, FONT* fonte, int x, int y, int cor, const char* texto);
+// Frees the kept texts (before the fonts go, and at the end).
+void esqueceTextos();

@@ -35,6 +35,7 @@
 #include "politica.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 namespace {
 
@@ -261,6 +262,7 @@ void apagaPasta() {
 // Everything loaded is given back, so that the leak checker sees a clean exit.
 void liberaTudo() {
   esqueceSprites();
+  esqueceTextos();
   for (Carta& c : jogo.baralho.cartas)
     if (c.som) destroy_sample(c.som);
   if (jogo.computador.vozes) unload_datafile(jogo.computador.vozes);

@@ -12,6 +12,12 @@
 // Loads the generated assets from the game folder into the memory screen (once per process).
 void carregaRecursosTeste();
 
+// Bitmaps and sprites (plain and run-length) the game and the tests have made and freed so far.
+struct ContagemBitmaps {
+  long criados = 0, destruidos = 0;
+};
+ContagemBitmaps contagemBitmaps();
+
 // Releases every mouse button and key and puts the pointer at (x, y); the front end sees the
 // release, so no press stays latched.
 void soltaEntrada(int x = 0, int y = 0);

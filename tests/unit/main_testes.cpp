@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "sprites.h"
+#include "texto.h"
 
 // Allegro without a display: memory bitmaps, fonts, datafiles and samples all work, and the
 // tests point `screen` at an 800x600 memory bitmap. Asset files are opened by their bare names
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   screen = create_bitmap(800, 600);
   const int resultado = RUN_ALL_TESTS();
   esqueceSprites();
+  esqueceTextos();
   destroy_bitmap(screen);
   screen = nullptr;
   return resultado;

@@ -11,6 +11,7 @@
 #include "carrega.h"
 #include "recursos.h"
 #include "sprites.h"
+#include "texto.h"
 
 // ---- The recorder
 
@@ -25,9 +26,11 @@ GravadorTextos::GravadorTextos(Juiz juiz) : juiz_(std::move(juiz)) {
     embrulhos_.push_back(e);
   }
   for (Embrulho& e : embrulhos_) e.fonte->vtable = &e.copia;
+  aoEscreverGuardado = textoGuardado;
 }
 
 GravadorTextos::~GravadorTextos() {
+  aoEscreverGuardado = nullptr;
   for (Embrulho& e : embrulhos_) e.fonte->vtable = e.original;
   atual_ = nullptr;
 }
@@ -88,15 +91,25 @@ void GravadorTextos::renderGravado(const FONT* f, const char* texto, int fg, int
   std::unique_ptr<TextoDesenhado> d;
   if (bmp == buffer || bmp == screen) d = g->desenho(e, texto, fg, bmp, x, y);
   e.original->render(f, texto, fg, bg, bmp, x, y);
+  g->guarda(bmp, std::move(d));
+}
+
+// An outlined text drawn from its kept sprite, letters included: no font draws it.
+void GravadorTextos::textoGuardado(BITMAP* bmp, FONT* f, int x, int y, int cor, const char* texto) {
+  GravadorTextos* g = atual_;
+  if (bmp == buffer || bmp == screen) g->guarda(bmp, g->desenho(g->embrulhoDe(f), texto, cor, bmp, x, y));
+}
+
+void GravadorTextos::guarda(BITMAP* bmp, std::unique_ptr<TextoDesenhado> d) {
   if (!d) return;  // another bitmap, or blanks only
   if (bmp == screen) {
     // Judged at once, and again at the next wait.
     Lista este;
     este.push_back(std::move(d));
-    g->julga(este, screen, {&g->naTela_, &este, &g->anteriores_});
-    g->naTela_.push_back(std::move(este.back()));
+    julga(este, screen, {&naTela_, &este, &anteriores_});
+    naTela_.push_back(std::move(este.back()));
   } else {
-    g->noBuffer_.push_back(std::move(d));
+    noBuffer_.push_back(std::move(d));
   }
 }
 

@@ -76,6 +76,9 @@ class GravadorTextos {
   using Lista = std::vector<std::unique_ptr<TextoDesenhado>>;
 
   static void renderGravado(const FONT* f, const char* texto, int fg, int bg, BITMAP* bmp, int x, int y);
+  static void textoGuardado(BITMAP* bmp, FONT* f, int x, int y, int cor, const char* texto);
+  // Files a drawing made on the back buffer or the screen.
+  void guarda(BITMAP* bmp, std::unique_ptr<TextoDesenhado> d);
   const Embrulho& embrulhoDe(const FONT* f) const;
   std::unique_ptr<TextoDesenhado> desenho(const Embrulho& e, const char* texto, int fg, BITMAP* alvo, int x, int y);
   void julga(const Lista& quais, BITMAP* quadro, const std::vector<const Lista*>& doQuadro);
