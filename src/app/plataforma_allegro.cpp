@@ -181,8 +181,9 @@ void instalaPlataformaAllegro() {
 
 void mostraErroESai(const char* texto, int codigo) {
   avisaAllegro(texto);
-  // A signal or the close button that ended the box ends the game as it would anywhere else.
-  std::exit(fimPedido() ? codigoDeSaida() : codigo);
+  // A signal that ended the box ends the game as it would anywhere else; the close button only
+  // takes the box away, and the error still ends the game with its own code.
+  std::exit(sinalRecebido.load() ? codigoDeSaida() : codigo);
 }
 
 int trocaModoGrafico(int telaCheia) {

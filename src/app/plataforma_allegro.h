@@ -6,8 +6,8 @@
 void instalaPlataformaAllegro();
 
 // Shows a message box (and the same text on stderr), then ends the process with `codigo`; a
-// signal or the close button while the box is up ends the box and the process at once, with
-// 128 + the signal, or 0 for the close button.
+// signal or the close button while the box is up ends the box at once, and the process with
+// 128 + the signal, or with `codigo` for the close button.
 [[noreturn]] void mostraErroESai(const char* texto, int codigo);
 
 // Sets the 800x600 mode; a full-screen mode that cannot be set falls back to the window, and

@@ -2,7 +2,8 @@
 # The ways out: the exit button "sair" ends with 0 from the opening, "SAIR" in the menu ends at
 # once with 1, ESC with 0, and the window's close button (the close request a window manager
 # sends) with 0 as ESC, in the menu, in a match and in the first calibration, which then stores
-# nothing, and while a message box is up, which goes away with the game.
+# nothing, and while a message box is up, which goes away with the game (a start-up error's box
+# still ends with the error's 1).
 source "$(dirname "$0")/lib.sh" "$@"
 CONF='62 20\n63 0\n64 1\nNao modifique este arquivo'
 inicia_xvfb
@@ -85,7 +86,10 @@ for onde in menu partida calibracao caixa_inicio caixa_jogo; do
   [[ -n "$(caixa_pids)" ]] && { sleep 0.5; caixa=$(caixa_pids); }
   "$PASTA/fecha" "$wid"
   espera_fim 3
-  [[ "$CODIGO" == 0 ]] || falha "fechar a janela ($onde) terminou com $CODIGO"
+  # A start-up error stays an error: closing the window takes its box away, and the code is 1.
+  esperado=0
+  [[ $onde == caixa_inicio ]] && esperado=1
+  [[ "$CODIGO" == "$esperado" ]] || falha "fechar a janela ($onde) terminou com $CODIGO"
   if [[ -n "$caixa" ]]; then
     # shellcheck disable=SC2086
     sobra=$(vivos_do_grupo $caixa)
