@@ -1,5 +1,6 @@
 #include "abertura.h"
 
+#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
 #include "tipos.h"
@@ -9,7 +10,7 @@ void esticaVideo(int quadro) { esticaSprite(buffer, quadroVideo(quadro), 0, 0, l
 }  // namespace
 
 void videoAbertura(int* etapa, int* contador, int* contadorAnimacao) {
-  if (key[KEY_ENTER] || botaoEsquerdo()) *etapa = ABERTURA_ANIMACAO;
+  if (teclaApertada(TECLA_ENTER) || botaoEsquerdo()) *etapa = ABERTURA_ANIMACAO;
   if (*etapa == ABERTURA_IMAGEM) {
     esticaVideo(VID_ABERTURA);
     if (*contador > 49) {

@@ -66,8 +66,8 @@ void painelCheio(Config* cfg) {
   rotate_sprite(buffer, seta, 600, 410, itofix(128));  // half a turn: pointing right
   textprintf_ex(buffer, calibri, 400, 160, makecol(255, 255, 255), -1, "Escolha um adversario");
   // One step per press, then the steady repeat while held.
-  if (apertaZona(490, 420, 521, 451) && passoDoRepetidor()) passoEscolha(cfg, -1);
-  if (apertaZona(610, 420, 641, 451) && passoDoRepetidor()) passoEscolha(cfg, +1);
+  if (apertaZona({490, 420, 521, 451}) && passoDoRepetidor()) passoEscolha(cfg, -1);
+  if (apertaZona({610, 420, 641, 451}) && passoDoRepetidor()) passoEscolha(cfg, +1);
   if (botaoContornado(calibri, "INICIAR", 540, 420, makecol(255, 0, 0), {540, 410, 599, 439})) cfg->iniciar = 1;
   desenhaCartao(cfg->adversario);
 }

@@ -17,16 +17,9 @@ constexpr int LARGURA_PLACA = 132;
 constexpr int ALTURA_PLACA = 22;
 constexpr int ROLAGEM_MAXIMA = 800;  // last row from which the page may scroll down one step
 
-// A plate's hot zone: inclusive right edge, exclusive top and bottom edges.
-bool naPlaca(int x, int y, int x0, int y0) {
-  return x0 < x && x <= x0 + LARGURA_PLACA && y0 < y && y < y0 + ALTURA_PLACA;
-}
-bool sobreBotao(int x0, int y0) { return naPlaca(ponteiroX(), ponteiroY(), x0, y0); }
-// The press now held began on that plate's zone.
-bool comecouNaPlaca(int x0, int y0) {
-  int x, y;
-  return inicioDaPressao(&x, &y) && naPlaca(x, y, x0, y0);
-}
+// The hot zone of the plate drawn at (x0, y0): inclusive right edge, exclusive top and bottom
+// edges.
+Zona placa(int x0, int y0) { return {x0, y0, x0 + LARGURA_PLACA, y0 + ALTURA_PLACA - 1}; }
 
 int corRotulo(bool vivo) { return vivo ? makecol(255, 255, 255) : makecol(0, 0, 0); }
 
@@ -98,7 +91,7 @@ const LinhaPedido kLinhasPedido[] = {
 void linhaDePedidos(Partida* p, int* contador, int* fimDeMao, int yPlaca) {
   const int h = alturaTela();
   for (const LinhaPedido& linha : kLinhasPedido) {
-    const bool vivo = sobreBotao(20, yPlaca) && *fimDeMao == 0 && p->rodada > -1 && p->vez == LADO_JOGADOR;
+    const bool vivo = naZona(placa(20, yPlaca)) && *fimDeMao == 0 && p->rodada > -1 && p->vez == LADO_JOGADOR;
     if (!vivo) {
       if (linha.estadoRotuloApagado(p)) rotulo(linha.x, h - 144, false, linha.rotulo);
       continue;
@@ -106,7 +99,7 @@ void linhaDePedidos(Partida* p, int* contador, int* fimDeMao, int yPlaca) {
     if (!linha.estado(p) || *contador <= linha.contadorMinimo) continue;
     rotulo(linha.x, h - 144, true, linha.rotulo);
     // Every effect hands the turn to the computer: no later row is live in the same pass.
-    if (botaoEsquerdo() && *contador > 10 && comecouNaPlaca(20, yPlaca)) linha.efeito(p);
+    if (*contador > 10 && apertaZona(placa(20, yPlaca))) linha.efeito(p);
   }
 }
 
@@ -125,27 +118,27 @@ void voltaAoMenu(Partida* p, int* jogando, Config* config, Torneio* torneio, int
 
 bool botao(const char* texto, int x, int y, const Zona& zona) {
   textprintf_ex(buffer, font, x, y, naZona(zona) ? makecol(0, 0, 0) : makecol(255, 255, 255), -1, "%s", texto);
-  return apertaZona(zona.x0, zona.y0, zona.x1, zona.y1);
+  return apertaZona(zona);
 }
 
 bool botaoContornado(FONT* fonte, const char* texto, int x, int y, int corQuente, const Zona& zona) {
   escreveContornado(buffer, fonte, x, y, naZona(zona) ? corQuente : makecol(255, 255, 255), "%s", texto);
-  return apertaZona(zona.x0, zona.y0, zona.x1, zona.y1);
+  return apertaZona(zona);
 }
 
 void mostraRegras(Partida* p) {
   BITMAP* seta = imagem(IMG_SETA);
   blit(imagem(IMG_REGRAS), buffer, 0, p->rolagemRegras, 160, 30, 500, 550);
-  if (apertaZona(630, 25, 828, 53)) {
+  if (apertaZona({630, 25, 828, 53})) {
     p->mostrarRegras = 0;
     p->rolagemRegras = 0;
   }
   desenhaSprite(buffer, imagem(IMG_FECHAR), 630, 35);
   // Going up stops at 5: the first rows come back only when the overlay is reopened. The arrows
   // scroll in every pass of a press that began on them.
-  if (apertaZona(610, 50, 646, 101) && p->rolagemRegras > 5) p->rolagemRegras -= 5;
+  if (apertaZona({610, 50, 646, 101}) && p->rolagemRegras > 5) p->rolagemRegras -= 5;
   rotate_sprite(buffer, seta, 615, 60, itofix(64));
-  if (apertaZona(610, 520, 646, 571) && p->rolagemRegras <= ROLAGEM_MAXIMA) p->rolagemRegras += 5;
+  if (apertaZona({610, 520, 646, 571}) && p->rolagemRegras <= ROLAGEM_MAXIMA) p->rolagemRegras += 5;
   rotate_sprite(buffer, seta, 615, 530, itofix(192));
 }
 
@@ -156,25 +149,27 @@ void desenhaBotoes(Partida* p, int* contador, int* fimDeMao, int* jogando, Confi
   if (p->mostrarRegras == 1) mostraRegras(p);
   for (int y : {yPedido, yCorrer, yRegras, yMenu}) desenhaSprite(buffer, imagem(IMG_BOTAO), 20, y);
 
-  const bool regrasVivo = sobreBotao(20, yRegras) && *fimDeMao == 0;
+  const bool regrasVivo = naZona(placa(20, yRegras)) && *fimDeMao == 0;
   rotulo(65, h - 84, regrasVivo, "REGRAS");
-  if (regrasVivo && botaoEsquerdo() && *contador > 10 && comecouNaPlaca(20, yRegras) && primeiraVezNaPressao())
+  if (regrasVivo && *contador > 10 && apertaZona(placa(20, yRegras)) && primeiraVezNaPressao())
     p->mostrarRegras = (p->mostrarRegras == 1) ? 0 : 1;
 
   linhaDePedidos(p, contador, fimDeMao, yPedido);
 
-  const bool correrVivo = sobreBotao(20, yCorrer) && *fimDeMao == 0;
+  const bool correrVivo = naZona(placa(20, yCorrer)) && *fimDeMao == 0;
   rotulo(65, h - 114, correrVivo, "CORRER");
-  if (correrVivo && p->rodada > -1 && botaoEsquerdo() && comecouNaPlaca(20, yCorrer)) {
+  if (correrVivo && p->rodada > -1 && apertaZona(placa(20, yCorrer))) {
     p->jogadorCorreu = 1;
     *fimDeMao = 1;
   }
 
-  // MENU answers from its label's position, 50 right of and 8 below its plate.
-  const bool menuVivo = sobreBotao(70, h - 54) && *fimDeMao == 0;
+  // MENU answers on its plate, as the others do, although its label sits further in: a zone
+  // shifted to the label would leave the plate's left part dead and let a click on the bare felt
+  // give up the match.
+  const bool menuVivo = naZona(placa(20, yMenu)) && *fimDeMao == 0;
   rotulo(70, h - 54, menuVivo, "MENU");
   // Leaving the match is a change of screen: the press stays latched until it is released.
-  if (menuVivo && botaoEsquerdo() && *contador > 10 && comecouNaPlaca(70, h - 54) && trocaDeTela())
+  if (menuVivo && *contador > 10 && apertaZona(placa(20, yMenu)) && trocaDeTela())
     voltaAoMenu(p, jogando, config, torneio, contadorAnimacao);
 
   // Press edge: a held button acts once; its release makes the next press act at once. The

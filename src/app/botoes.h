@@ -1,4 +1,5 @@
 #pragma once
+#include "pressao.h"
 #include "recursos.h"
 #include "tipos.h"
 

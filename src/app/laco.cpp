@@ -56,7 +56,7 @@ void iniciaJogo(Jogo* j, int sementeInicial) {
   std::memset(&j->computador, 0, sizeof j->computador);
 }
 
-bool continuaLaco(const Jogo* j) { return !key[KEY_ESC] && j->sair == 0 && !fimPedido(); }
+bool continuaLaco(const Jogo* j) { return !escPedido() && j->sair == 0 && !fimPedido(); }
 
 void quadroFrente(Jogo* j) {
   if (j->etapa == ABERTURA_CARREGAR) {
@@ -84,13 +84,12 @@ void quadroFrente(Jogo* j) {
 
 void cauda(Jogo* j) {
   const int w = larguraTela(), h = alturaTela();
-  const auto naFaixa = [w, h](int x, int y) { return 50 < x && x < w - 10 && h - 50 < y && y < h - 3; };
-  const bool linkQuente = naFaixa(ponteiroX(), ponteiroY()) && j->jogando == 0;
-  int inicioX, inicioY;
-  const bool comecouNaFaixa = inicioDaPressao(&inicioX, &inicioY) && naFaixa(inicioX, inicioY);
+  // The whole bottom strip, 50 < x < w - 10 and h - 50 < y < h - 3, not only the link's text.
+  const Zona faixa{50, h - 50, w - 11, h - 4};
+  const bool linkQuente = naZona(faixa) && j->jogando == 0;
   // A press that has just left a screen (the credits' "voltar", the match's MENU) lies inside
   // this strip: still held, it must not go on to open the browser.
-  if (linkQuente && botaoEsquerdo() && comecouNaFaixa && j->contador > 10 && trocaDeTela()) {
+  if (linkQuente && apertaZona(faixa) && j->contador > 10 && trocaDeTela()) {
     j->contador = 0;
     mouse_x = w / 2;
     mouse_y = h / 2;
@@ -101,7 +100,7 @@ void cauda(Jogo* j) {
                     nomeSite());
   if (j->jogando == 0 && j->etapa == ABERTURA_MENU)
     textprintf_ex(buffer, font, 10, h - 22, makecol(255, 255, 255), -1, "%s", kLinhaAutor);
-  if (apertaZona(750, 0, 799, 20)) j->sair = 1;
+  if (apertaZona({750, 0, 799, 20})) j->sair = 1;
   textprintf_ex(buffer, calibri, 745, 3, makecol(255, 255, 255), -1, "sair");
   desenhaSprite(buffer, imagem(IMG_FECHAR), 775, 2);
   desenhaSprite(buffer, imagem(IMG_CURSOR), mouse_x, mouse_y);

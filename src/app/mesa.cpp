@@ -67,11 +67,10 @@ const char* textoEstado(const Partida* p) {
 // at it or before came down on something else (the felt, the deal, the tournament's "Jogar").
 long passagemDaMao = 0;
 
-// The press of that button began on the hand card with that zone, the card lying there already.
-bool pressaoNaCarta(BotaoMouse botao, int x0, int y0, int x1, int y1) {
-  int x, y;
-  return passagemDaPressao(botao) > passagemDaMao && inicioDaPressao(&x, &y, botao) &&
-         dentroDaZona(x, y, x0, y0, x1, y1);
+// That button presses the hand card with that zone, and its press began with the card lying
+// there already.
+bool pressaoNaCarta(BotaoMouse botao, const Zona& zona) {
+  return apertaZona(zona, botao) && passagemDaPressao(botao) > passagemDaMao;
 }
 
 }  // namespace
@@ -235,15 +234,15 @@ int verificaAcoes(Baralho* baralho, Jogador* jogador, Computador* computador, in
     Carta* carta = jogador->mao[i];
     if (!carta || p->vez != LADO_JOGADOR || pedidoPendente(p)) continue;
     // Strictly inside the card on every side.
-    const int x0 = carta->x, y0 = carta->y, x1 = carta->x + largura - 1, y1 = carta->y + altura - 1;
-    if (!naZona(x0, y0, x1, y1)) continue;
+    const Zona zona{carta->x, carta->y, carta->x + largura - 1, carta->y + altura - 1};
+    if (!naZona(zona)) continue;
     // Left clicks wait for the card in motion; the right button turns a card at any time.
-    if (botaoEsquerdo() && !viajando && pressaoNaCarta(BOTAO_ESQUERDO, x0, y0, x1, y1)) {
+    if (!viajando && pressaoNaCarta(BOTAO_ESQUERDO, zona)) {
       p->movendo[i] = MOVIMENTO_PARA_MESA;
       plataforma.tocaAmostra(clique, 200, 128, 1000);
       return ACAO_CARTA_JOGADA;
     }
-    if (botaoDireito() && pressaoNaCarta(BOTAO_DIREITO, x0, y0, x1, y1)) {
+    if (pressaoNaCarta(BOTAO_DIREITO, zona)) {
       if (*contador > 20) viraCarta(carta);
       *contador = 0;
       return ACAO_CARTA_VIRADA;

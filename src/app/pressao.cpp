@@ -1,10 +1,11 @@
 #include "pressao.h"
 
+#include <allegro.h>
+
 #include <atomic>
 #include <cstdint>
 
 #include "plataforma.h"
-#include "recursos.h"
 
 namespace {
 
@@ -114,7 +115,48 @@ bool olha(int indice, bool vivo, int x, int y, bool depoisDeEspera, bool* noLuga
   return true;
 }
 
+// The keys: how many times each came down, counted by the input thread, which alone writes
+// `abaixada`. Only a key that was up counts: the library reports a held key again at every repeat.
+constexpr int kCodigoTecla[2] = {KEY_ESC, KEY_ENTER};
+std::atomic<std::uint32_t> teclasDescidas[2];
+static_assert(std::atomic<std::uint32_t>::is_always_lock_free, "the input thread must never wait");
+bool abaixada[2] = {false, false};
+
+// One key as the looks have seen it.
+struct Tecla {
+  std::uint32_t vistas = 0;  // presses of the input thread already taken
+  bool segurada = false;     // the library showed it down at the last look
+  bool devida = false;       // ... before its report, which the next look finds
+};
+Tecla teclas[2];
+bool fotoTecla[2] = {false, false};
+
+// As olha for the buttons: the library marks a key down just before the input thread reports it.
+void olhaTeclas(bool depoisDeEspera) {
+  for (int i = 0; i < 2; i++) {
+    Tecla& k = teclas[i];
+    const std::uint32_t contagem = teclasDescidas[i].load(std::memory_order_acquire);
+    std::uint32_t novas = contagem - k.vistas;
+    k.vistas = contagem;
+    if (novas > 0 && k.devida) novas--;
+    const bool vivo = key[kCodigoTecla[i]] != 0;
+    k.devida = vivo && !k.segurada && novas == 0;
+    k.segurada = vivo;
+    fotoTecla[i] = vivo || (novas > 0 && !depoisDeEspera);
+  }
+}
+
+void aoMudarUmaTecla(int codigo) {
+  for (int i = 0; i < 2; i++) {
+    if ((codigo & 0x7f) != kCodigoTecla[i]) continue;
+    const bool desce = (codigo & 0x80) == 0;
+    if (desce && !abaixada[i]) teclasDescidas[i].fetch_add(1, std::memory_order_release);
+    abaixada[i] = desce;
+  }
+}
+
 void olhaTudo(bool depoisDeEspera) {
+  olhaTeclas(depoisDeEspera);
   const int b = mouse_b, x = mouse_x, y = mouse_y;
   passagem++;
   fotoX = x;
@@ -140,6 +182,12 @@ bool botaoDireito() { return fotoBotao[BOTAO_DIREITO]; }
 int ponteiroX() { return fotoX; }
 int ponteiroY() { return fotoY; }
 
+bool teclaApertada(TeclaVigiada tecla) { return fotoTecla[tecla]; }
+bool escPedido() {
+  return key[KEY_ESC] || fotoTecla[TECLA_ESC] ||
+         teclasDescidas[TECLA_ESC].load(std::memory_order_acquire) != teclas[TECLA_ESC].vistas;
+}
+
 void observaPressao() { olhaTudo(false); }
 void observaDepoisDaEspera() { olhaTudo(true); }
 
@@ -153,7 +201,12 @@ void registraDescida(BotaoMouse botao, int x, int y) {
   }
 }
 
-void instalaRegistroDeDescidas() { mouse_callback = aoMudarOMouse; }
+void registraTecla(TeclaVigiada tecla) { teclasDescidas[tecla].fetch_add(1, std::memory_order_release); }
+
+void instalaRegistroDeDescidas() {
+  mouse_callback = aoMudarOMouse;
+  keyboard_lowlevel_callback = aoMudarUmaTecla;
+}
 
 long passagemAtual() { return passagem; }
 long passagemDaPressao(BotaoMouse botao) { return botoes[botao].segurada ? botoes[botao].passagem : 0; }
@@ -166,9 +219,9 @@ bool inicioDaPressao(int* x, int* y, BotaoMouse botao) {
   return true;
 }
 
-bool apertaZona(int x0, int y0, int x1, int y1) {
+bool apertaZona(const Zona& zona, BotaoMouse botao) {
   int x, y;
-  return naZona(x0, y0, x1, y1) && botaoEsquerdo() && inicioDaPressao(&x, &y) && dentroDaZona(x, y, x0, y0, x1, y1);
+  return naZona(zona) && fotoBotao[botao] && inicioDaPressao(&x, &y, botao) && dentroDaZona(x, y, zona);
 }
 
 bool trocaDeTela() {

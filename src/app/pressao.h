@@ -2,16 +2,39 @@
 // per pass, presses latched where the library's input thread sees them come down (so that a
 // click shorter than a pass still counts), where the press now held began, the latch of the
 // buttons that change the screen, once per press for toggles and the repeat of steppers.
-// Each screen asks here with its own hot zones; nothing here draws.
+// The same for the two keys the game answers, ESC and ENTER. Each screen asks here with its own
+// hot zones; nothing here draws.
 #pragma once
 
 enum BotaoMouse { BOTAO_ESQUERDO = 0, BOTAO_DIREITO = 1 };
 
+// A hot zone with exclusive left/top and inclusive right/bottom edges: x0 < x <= x1, y0 < y <= y1.
+struct Zona {
+  int x0, y0, x1, y1;
+};
+inline bool dentroDaZona(int x, int y, const Zona& z) { return z.x0 < x && x <= z.x1 && z.y0 < y && y <= z.y1; }
+
+// The buttons and the pointer as this pass's look saw them: every question of a pass gets the
+// same answer, however the mouse moves meanwhile. The cursor sprite alone follows the live
+// pointer.
+bool botaoEsquerdo();
+bool botaoDireito();
+int ponteiroX();
+int ponteiroY();
+// The pointer of this pass's look lies in the zone.
+inline bool naZona(const Zona& z) { return dentroDaZona(ponteiroX(), ponteiroY(), z); }
+
+// The keys as this pass's look saw them: down, or pressed and released since the look before.
+enum TeclaVigiada { TECLA_ESC = 0, TECLA_ENTER = 1 };
+bool teclaApertada(TeclaVigiada tecla);
+// ESC at the top of a pass, before its look: down now, seen by the last look, or pressed since.
+bool escPedido();
+
 // The look at the top of every pass (the main loop's, the match's modal loops' and the
 // calibration's), before anything reads the mouse: every question of the pass (botaoEsquerdo,
-// botaoDireito, naZona, the pointer) reads the picture taken here.
+// botaoDireito, naZona, the pointer, the keys) reads the picture taken here.
 // A press the input thread saw come down shows from this look, as coming down where it did; one
-// already released shows for this one pass, at that place, then up. A held press that was
+// already released shows for this one pass, at that place, then up (a key likewise). A held press that was
 // released and pressed again since the last look shows up here and the new press at the next
 // look, so that every button sees it as a new press. A press that the input thread did not report
 // began where the pointer is now, or nowhere when the button has never been seen up (a press
@@ -19,15 +42,19 @@ enum BotaoMouse { BOTAO_ESQUERDO = 0, BOTAO_DIREITO = 1 };
 // and frees the screen-changing buttons.
 void observaPressao();
 
-// After a blocking wait (a message held on the screen, the computer pondering): the presses that
-// came down and went up meanwhile were made on the wait's picture and are spent; one still held
-// began where it came down. Then the rest of the pass reads the picture taken here.
+// After a blocking wait (a message held on the screen, the computer pondering, a message box):
+// the presses and keys that came down and went up meanwhile were made on the wait's picture and
+// are spent; a press still held began where it came down. Then the rest of the pass reads the
+// picture taken here.
 void observaDepoisDaEspera();
 
 // A button came down with the pointer at (x, y). Called by the library's input thread (lock-free,
 // nothing else), and by tests in its place.
 void registraDescida(BotaoMouse botao, int x, int y);
-// Makes the library's input thread report every press here; after the mouse is installed.
+// A key came down; as registraDescida.
+void registraTecla(TeclaVigiada tecla);
+// Makes the library's input thread report every press and key here; after the mouse and the
+// keyboard are installed.
 void instalaRegistroDeDescidas();
 
 // The number of this pass's look; they count up from 1.
@@ -38,9 +65,10 @@ long passagemDaPressao(BotaoMouse botao);
 // Where the press now held began; false while the button is up or the press began nowhere.
 bool inicioDaPressao(int* x, int* y, BotaoMouse botao = BOTAO_ESQUERDO);
 
-// A button with that hot zone is pressed: the left button is down over it and its press began
-// there. A press that began elsewhere, or on another button, does nothing when it slides over.
-bool apertaZona(int x0, int y0, int x1, int y1);
+// A button, card or strip with that hot zone is pressed: the mouse button is down over it and its
+// press began there. A press that began elsewhere, or on another button, does nothing when it
+// slides over.
+bool apertaZona(const Zona& zona, BotaoMouse botao = BOTAO_ESQUERDO);
 
 // A press that opened a screen would otherwise go on to act on whatever lies under the pointer
 // there (the credits' "voltar" over "SAIR", the settings' OK over "CREDITOS"). Every button that

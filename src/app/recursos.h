@@ -47,23 +47,6 @@ inline BITMAP* imagem(int id) { return static_cast<BITMAP*>(imagens[id].dat); }
 inline BITMAP* quadroVideo(int id) { return static_cast<BITMAP*>(video[id].dat); }
 inline int larguraTela() { return screen->w; }
 inline int alturaTela() { return screen->h; }
-// The buttons and the pointer as this pass's look saw them (pressao.h): every question of a pass
-// gets the same answer, however the mouse moves meanwhile. The cursor sprite alone follows the
-// live pointer.
-bool botaoEsquerdo();
-bool botaoDireito();
-int ponteiroX();
-int ponteiroY();
-// Hot zone with exclusive left/top and inclusive right/bottom edges: x0 < x <= x1, y0 < y <= y1.
-inline bool dentroDaZona(int x, int y, int x0, int y0, int x1, int y1) {
-  return x0 < x && x <= x1 && y0 < y && y <= y1;
-}
-inline bool naZona(int x0, int y0, int x1, int y1) { return dentroDaZona(ponteiroX(), ponteiroY(), x0, y0, x1, y1); }
-// A button's hot zone, with the edges of dentroDaZona.
-struct Zona {
-  int x0, y0, x1, y1;
-};
-inline bool naZona(const Zona& z) { return naZona(z.x0, z.y0, z.x1, z.y1); }
 inline int corMesaMais(int r, int g, int b) { return makecol(corMesa[0] + r, corMesa[1] + g, corMesa[2] + b); }
 
 // Starts the library, opens the 800x600 window and loads everything (with its progress texts).

@@ -4,6 +4,7 @@
 
 #include "TADbaralho.h"
 #include "partida.h"
+#include "pressao.h"
 #include "recursos.h"
 #include "sprites.h"
 #include "texto.h"
@@ -53,7 +54,7 @@ void reinica(Baralho* baralho, Jogador* jogador, Computador* computador, int*, i
   }
   anuncia(partida);
 
-  if (!key[KEY_ENTER] && !botaoDireito() && partida->novaPartida != 1) {
+  if (!teclaApertada(TECLA_ENTER) && !botaoDireito() && partida->novaPartida != 1) {
     if (*fimDeMao == 0) *fimDeMao = 1;
     return;
   }

@@ -4,7 +4,8 @@
 # about 1 + 1.6 * 8; clicks of under a millisecond, shorter than a pass, act exactly once on a
 # toggle (AMISTOSO), a stepper (MAIS), a button that changes the screen (CREDITOS and its
 # "voltar") and a hand card; a press begun elsewhere and slid onto SAIR, onto a hand card or onto
-# the top-right "sair" does nothing there, while a fresh click on "sair" ends the game.
+# the top-right "sair" does nothing there, while a fresh click on "sair" ends the game; the match's
+# MENU answers on its whole plate and not on the felt right of and below it.
 source "$(dirname "$0")/lib.sh" "$@"
 # A short frame delay, so that even a 50 ms click lasts several passes.
 CONF='62 5\n63 0\n64 1\nNao modifique este arquivo'
@@ -179,7 +180,28 @@ arrasta 400 250 780 10 0.8
 vivo || falha "uma pressao arrastada do feltro para 'sair' terminou o jogo"
 foto partida_depois_de_sair
 
-# ---- A fresh click on "sair" ends it, through the normal way out.
+# ---- MENU answers on its plate (20..152 by 538..559), not on the felt right of and below it.
+rotulo_menu_branco() { tem_cor "$1" 70 546 32 8 "$COR_BRANCA"; }
+# The felt under the four buttons' plates, left of the hand.
+na_partida() { acima "$(fracao "$1" 20 380 150 60 "$COR_FELTRO")" 0.9; }
+move 185 563
+foto menu_no_feltro
+rotulo_menu_branco menu_no_feltro && falha "MENU acendeu com o ponteiro no feltro a direita e abaixo da placa"
+clica 185 563
+move 700 300
+sleep 0.5
+foto feltro_abaixo_do_menu
+na_partida feltro_abaixo_do_menu || falha "um clique no feltro abaixo e a direita de MENU deixou a partida"
+move 40 549
+foto menu_na_placa
+rotulo_menu_branco menu_na_placa || falha "MENU nao acendeu com o ponteiro na parte esquerda da sua placa"
+clica 40 549
+move 600 100
+sleep 0.5
+foto menu_depois_da_placa
+! na_partida menu_depois_da_placa && no_menu menu_depois_da_placa || falha "um clique na parte esquerda da placa de MENU nao voltou ao menu"
+
+# ---- A fresh click on "sair" in the menu ends the game, through the normal way out.
 clica 780 10
 espera_fim 10
 [[ "$CODIGO" == 0 ]] || falha "'sair' terminou com $CODIGO"

@@ -60,7 +60,10 @@ int modo(int m) {
   return 0;
 }
 void abre(const char* e) { g().enderecos.emplace_back(e); }
-void avisa(const char* texto) { g().avisos.emplace_back(texto); }
+void avisa(const char* texto) {
+  g().avisos.emplace_back(texto);
+  if (g().aoAvisar) g().aoAvisar(g());
+}
 long relogio() {
   g().agora += g().passoRelogio;
   return g().agora;

@@ -45,6 +45,8 @@ struct GravadorPlataforma {
   long passoRelogio = 0;           // added to the clock at every reading
   // Called at every blocking wait, after recording it; lets a test act inside a modal loop.
   void (*aoEsperar)(GravadorPlataforma&) = nullptr;
+  // Called while a message is shown, after recording it: the game stands still in its box.
+  void (*aoAvisar)(GravadorPlataforma&) = nullptr;
 
   GravadorPlataforma();
   ~GravadorPlataforma();

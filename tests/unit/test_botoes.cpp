@@ -162,18 +162,24 @@ TEST_F(BotoesDaPartida, CorrerNaoEsperaOContadorMasPrecisaDaMaoDistribuida) {
   }
 }
 
-TEST_F(BotoesDaPartida, MenuRespondeDaPosicaoDoRotuloEZeraOTorneio) {
+// MENU answers on its plate, 20 < x <= 152, h - 62 < y < h - 40, like the three buttons above it;
+// its label sits further in, but the felt right of and below the plate is no button.
+TEST_F(BotoesDaPartida, MenuRespondeNaSuaPlacaEZeraOTorneio) {
   struct Caso {
     int x, y, contador;
     bool naZona;
     int saiu;
   };
   const Caso casos[] = {
-      {160, H - 50, 12, true, 1},  // right of the plate, still in the zone
-      {202, H - 33, 12, true, 1},
-      {50, H - 50, 12, false, 0},  // the plate's left part is on no button
-      {100, H - 54, 12, false, 0},
-      {100, H - 32, 12, false, 0},
+      {40, H - 51, 12, true, 1},  // the plate's left part, left of its label
+      {21, H - 61, 12, true, 1},
+      {152, H - 41, 12, true, 1},
+      {20, H - 50, 12, false, 0},  // the left and top edges are out, the right one is in
+      {100, H - 62, 12, false, 0},
+      {100, H - 40, 12, false, 0},
+      {153, H - 50, 12, false, 0},
+      {185, H - 37, 12, false, 0},  // the bare felt right of and below the plate
+      {160, H - 50, 12, false, 0},
       {100, H - 45, 10, true, 0},
   };
   for (const Caso& caso : casos) {
@@ -276,7 +282,7 @@ TEST_F(BotoesDaPartida, PressaoAgeSoNoBotaoOndeComecou) {
   };
   const Caso casos[] = {
       {"pedir truco", 100, H - 140, 0, 0}, {"correr", 100, H - 110, 0, 0}, {"regras", 100, H - 80, 0, 0},
-      {"menu", 160, H - 50, 0, 0},         {"fechar regras", 700, 40, 1, 400}, {"rolar para baixo", 630, 560, 1, 400},
+      {"menu", 100, H - 50, 0, 0},         {"fechar regras", 700, 40, 1, 400}, {"rolar para baixo", 630, 560, 1, 400},
       {"rolar para cima", 630, 60, 1, 400},
   };
   const auto estado = [this] {

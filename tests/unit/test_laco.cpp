@@ -138,7 +138,7 @@ TEST_F(Laco, PressaoQueTrocaDeTelaNaFaixaDoSiteSoAbreOSiteDepoisDeSolta) {
   };
   const Caso casos[] = {
       {"voltar dos creditos", 350, 551, [](Jogo* j) { j->partida.mostrarCreditos = 1; }},
-      {"MENU da partida", 160, 560, [](Jogo* j) { j->jogando = 1; }},
+      {"MENU da partida", 100, 555, [](Jogo* j) { j->jogando = 1; }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tela);

@@ -281,6 +281,7 @@ TEST_F(QuadroPartida, FimDeMaoSoChamaReinicaComContadorAcimaDeDezENaoDesenhaBoto
   EXPECT_TRUE(textoNaCor(buffer, calibri, 565, 560, "Voce ganha 2 pontos", VERMELHO));
   // ENTER restarts the hand, and the buttons come back in that very pass.
   key[KEY_ENTER] = 1;
+  observaPressao();
   quadroPartida(&j);
   EXPECT_EQ(j.fimDeMao, 0);
   EXPECT_EQ(j.partida.pontos[LADO_JOGADOR], 2);

@@ -193,6 +193,7 @@ TEST_P(SemifinalDoTorneio, DecideAsDuasChavesEVoltaParaOTorneio) {
   j.partida.quedas[1 - v] = 1;
   j.semente = caso.semente;
   key[KEY_ENTER] = caso.enter;
+  observaPressao();
   quadroPartida(&j);
   EXPECT_TRUE(esperasLongas().empty());
   EXPECT_TRUE(textoNaCor(screen, calibri, 340, 300,

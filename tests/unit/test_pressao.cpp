@@ -159,11 +159,11 @@ TEST_F(Pressao, OPassoInteiroVeOQueOOlharDoInicioViu) {
   registraDescida(BOTAO_ESQUERDO, 250, 490);
   EXPECT_FALSE(botaoEsquerdo());
   EXPECT_FALSE(botaoDireito());
-  EXPECT_FALSE(naZona(200, 480, 332, 501));
+  EXPECT_FALSE(naZona({200, 480, 332, 501}));
   observaPressao();
   EXPECT_TRUE(botaoEsquerdo());
   EXPECT_TRUE(botaoDireito());
-  EXPECT_TRUE(naZona(200, 480, 332, 501));
+  EXPECT_TRUE(naZona({200, 480, 332, 501}));
 }
 
 // Two presses of the same button reported before one look, the button up since: one click, at
@@ -282,6 +282,75 @@ TEST_F(Pressao, PassosLentosNaoAcumulam) {
     passa();
   }
   EXPECT_EQ(t - tAntes, 4);  // at 0, 1000, 1125 and 1250
+}
+
+// The settings-write error's message box holds the game like any blocking wait: a click made on
+// it while it is up is spent, and does not press the menu's SAIR that lies under it afterwards.
+TEST_F(Pressao, CliqueDuranteACaixaDeErroDeGravacaoNaoAgeDepoisDela) {
+  semLinha(j);
+  passa();
+  apertaEsquerdo(300, 370);  // OK
+  gravador.aoAvisar = [](GravadorPlataforma&) {
+    mouse_b = 0;
+    mouse_x = 250;
+    mouse_y = 530;
+    registraDescida(BOTAO_ESQUERDO, 250, 530);
+  };
+  {
+    DiscoCheio cheio;
+    passa();
+  }
+  gravador.aoAvisar = nullptr;
+  ASSERT_EQ(gravador.avisos, std::vector<std::string>{"Erro ao gravar conf.tvm"});
+  ASSERT_EQ(j.partida.mostrarConfiguracoes, 0);
+  passa(5);
+  EXPECT_TRUE(saidas.empty());
+}
+
+// ESC and ENTER pressed and released between two looks count once, at the next look, as clicks
+// do; a report that comes after a look that saw the key down is that same press; taps made during
+// a blocking wait are spent with its clicks.
+TEST_F(Pressao, TeclaMaisCurtaQueUmPassoContaUmaVez) {
+  registraTecla(TECLA_ENTER);
+  observaPressao();
+  EXPECT_TRUE(teclaApertada(TECLA_ENTER));
+  observaPressao();
+  EXPECT_FALSE(teclaApertada(TECLA_ENTER));
+
+  key[KEY_ENTER] = 1;
+  observaPressao();
+  EXPECT_TRUE(teclaApertada(TECLA_ENTER));
+  registraTecla(TECLA_ENTER);
+  key[KEY_ENTER] = 0;
+  observaPressao();
+  EXPECT_FALSE(teclaApertada(TECLA_ENTER));
+
+  registraTecla(TECLA_ENTER);
+  observaDepoisDaEspera();
+  EXPECT_FALSE(teclaApertada(TECLA_ENTER));
+  observaPressao();
+  EXPECT_FALSE(teclaApertada(TECLA_ENTER));
+
+  // ESC is asked at the top of a pass, before its look: a tap since the last look ends the loop.
+  ASSERT_TRUE(continuaLaco(&j));
+  registraTecla(TECLA_ESC);
+  EXPECT_FALSE(continuaLaco(&j));
+  observaPressao();
+  EXPECT_FALSE(continuaLaco(&j));
+  observaPressao();
+  EXPECT_TRUE(continuaLaco(&j));
+  registraTecla(TECLA_ESC);
+  observaDepoisDaEspera();
+  EXPECT_TRUE(continuaLaco(&j));
+}
+
+// A tap of ENTER between two passes skips the opening, as a held ENTER does.
+TEST_F(Pressao, EnterCurtoPulaAAbertura) {
+  j.etapa = ABERTURA_IMAGEM;
+  j.contador = 0;
+  registraTecla(TECLA_ENTER);
+  passa();
+  EXPECT_EQ(j.etapa, ABERTURA_ANIMACAO);
 }
 
 }  // namespace
