@@ -83,22 +83,27 @@ void esperaAllegro(int ms) {
 
 // Ends the message box with everything it started (its process group): SIGTERM, then SIGKILL to
 // whatever of the group is still there half a second later, so that a box that ignores SIGTERM
-// or is stopped cannot hold the game. The box itself is reaped here; its children are not ours.
+// or is stopped cannot hold the game. The box itself is signalled too, as it may have left its
+// group (which is then empty), and reaped here, waiting for it no longer than that half second
+// again after SIGKILL; its children are not ours.
 void encerraCaixa(pid_t caixa) {
-  kill(-caixa, SIGTERM);
   bool colhida = false;
+  const auto colhe = [&] {
+    if (colhida) return;
+    const pid_t r = waitpid(caixa, nullptr, WNOHANG);
+    colhida = r == caixa || (r < 0 && errno != EINTR);
+  };
+  kill(-caixa, SIGTERM);
+  kill(caixa, SIGTERM);
   for (const long limite = agoraMs() + 500; agoraMs() < limite; pausaCurta()) {
-    if (!colhida) {
-      const pid_t r = waitpid(caixa, nullptr, WNOHANG);
-      colhida = r == caixa || (r < 0 && errno != EINTR);
-    }
+    colhe();
     // Only once the box is reaped: until then its own zombie still counts in the group.
     if (colhida && kill(-caixa, 0) != 0) return;
   }
   kill(-caixa, SIGKILL);
-  if (!colhida)
-    while (waitpid(caixa, nullptr, 0) < 0 && errno == EINTR) {
-    }
+  if (colhida) return;
+  kill(caixa, SIGKILL);  // not reaped yet, so the pid is still the box's
+  for (const long limite = agoraMs() + 500; !colhida && agoraMs() < limite; pausaCurta()) colhe();
 }
 
 // The message box: xmessage with an OK button, as the library's own one, but waited for in short
