@@ -32,25 +32,35 @@ long agoraMs() {
   return agora.tv_sec * 1000L + agora.tv_nsec / 1000000;
 }
 
-// Starts `argv[0]` from the PATH (no shell) with the spawn `flags` and `atributos` the caller set,
-// its signal mask empty (the game's threads block some signals) and stdin, stdout and stderr on
-// /dev/null: nothing it or its children print reaches the game's output, and a pipeline or a
-// launcher that reads that output until it closes is not held open by them. Returns its pid, or
-// -1 when it could not be started.
-pid_t iniciaFilho(char* const argv[], posix_spawnattr_t* atributos, short flags) {
-  sigset_t nenhum;
+// Starts `argv[0]` from the PATH (no shell) with the spawn `flags` the caller wants, as a fresh
+// program would: every signal at its default and an empty mask, whatever the game was started with
+// and whatever its threads block. Its stdin, stdout and stderr are on /dev/null: nothing it or its
+// children print reaches the game's output, and a pipeline or a launcher that reads that output
+// until it closes is not held open by them; when they cannot be put there, it is not started at
+// all rather than with the game's. Returns its pid, or -1 when it could not be started.
+pid_t iniciaFilho(char* const argv[], short flags) {
+  posix_spawnattr_t atributos;
+  if (posix_spawnattr_init(&atributos) != 0) return -1;
+  sigset_t todos, nenhum;
+  sigfillset(&todos);
   sigemptyset(&nenhum);
-  posix_spawnattr_setsigmask(atributos, &nenhum);
-  posix_spawnattr_setflags(atributos, static_cast<short>(flags | POSIX_SPAWN_SETSIGMASK));
+  // Group 0: with POSIX_SPAWN_SETPGROUP, a group of its own.
+  bool pronto = posix_spawnattr_setpgroup(&atributos, 0) == 0 &&
+                posix_spawnattr_setsigdefault(&atributos, &todos) == 0 &&
+                posix_spawnattr_setsigmask(&atributos, &nenhum) == 0 &&
+                posix_spawnattr_setflags(&atributos, static_cast<short>(flags | POSIX_SPAWN_SETSIGDEF |
+                                                                        POSIX_SPAWN_SETSIGMASK)) == 0;
+  pid_t pid = -1;
   posix_spawn_file_actions_t descritores;
-  if (posix_spawn_file_actions_init(&descritores) != 0) return -1;
-  posix_spawn_file_actions_addopen(&descritores, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&descritores, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&descritores, 1, 2);
-  pid_t pid;
-  const int erro = posix_spawnp(&pid, argv[0], &descritores, atributos, argv, environ);
-  posix_spawn_file_actions_destroy(&descritores);
-  return erro == 0 ? pid : -1;
+  if (pronto && posix_spawn_file_actions_init(&descritores) == 0) {
+    pronto = posix_spawn_file_actions_addopen(&descritores, 0, "/dev/null", O_RDONLY, 0) == 0 &&
+             posix_spawn_file_actions_addopen(&descritores, 1, "/dev/null", O_WRONLY, 0) == 0 &&
+             posix_spawn_file_actions_adddup2(&descritores, 1, 2) == 0;
+    if (pronto && posix_spawnp(&pid, argv[0], &descritores, &atributos, argv, environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&descritores);
+  }
+  posix_spawnattr_destroy(&atributos);
+  return pid;
 }
 
 // The openers started by the web link, left to run on their own; reaped once they end.
@@ -83,22 +93,27 @@ void esperaAllegro(int ms) {
 
 // Ends the message box with everything it started (its process group): SIGTERM, then SIGKILL to
 // whatever of the group is still there half a second later, so that a box that ignores SIGTERM
-// or is stopped cannot hold the game. The box itself is reaped here; its children are not ours.
+// or is stopped cannot hold the game. The box itself is signalled too, as it may have left its
+// group (which is then empty), and reaped here, waiting for it no longer than that half second
+// again after SIGKILL; its children are not ours.
 void encerraCaixa(pid_t caixa) {
-  kill(-caixa, SIGTERM);
   bool colhida = false;
+  const auto colhe = [&] {
+    if (colhida) return;
+    const pid_t r = waitpid(caixa, nullptr, WNOHANG);
+    colhida = r == caixa || (r < 0 && errno != EINTR);
+  };
+  kill(-caixa, SIGTERM);
+  kill(caixa, SIGTERM);
   for (const long limite = agoraMs() + 500; agoraMs() < limite; pausaCurta()) {
-    if (!colhida) {
-      const pid_t r = waitpid(caixa, nullptr, WNOHANG);
-      colhida = r == caixa || (r < 0 && errno != EINTR);
-    }
+    colhe();
     // Only once the box is reaped: until then its own zombie still counts in the group.
     if (colhida && kill(-caixa, 0) != 0) return;
   }
   kill(-caixa, SIGKILL);
-  if (!colhida)
-    while (waitpid(caixa, nullptr, 0) < 0 && errno == EINTR) {
-    }
+  if (colhida) return;
+  kill(caixa, SIGKILL);  // not reaped yet, so the pid is still the box's
+  for (const long limite = agoraMs() + 500; !colhida && agoraMs() < limite; pausaCurta()) colhe();
 }
 
 // The message box: xmessage with an OK button, as the library's own one, but waited for in short
@@ -107,21 +122,13 @@ void encerraCaixa(pid_t caixa) {
 // its own, so that the whole of it can be ended, a wrapper script's children included. Without
 // xmessage (or when it fails) the text goes to stdout, as the library does.
 void caixaDeMensagem(const char* texto) {
+  if (fimPedido()) return;  // the game is ending: the text is on stderr, a box would only flash up
   char linha[1024];
   std::snprintf(linha, sizeof linha, "%s\n", texto);  // as the library passes it: one argument, with its newline
   char* argv[] = {const_cast<char*>("xmessage"), const_cast<char*>("-buttons"), const_cast<char*>("OK:101"),
                   const_cast<char*>("-default"), const_cast<char*>("OK"),       const_cast<char*>("-center"),
                   linha,                         nullptr};
-  posix_spawnattr_t atributos;
-  pid_t pid = -1;
-  if (posix_spawnattr_init(&atributos) == 0) {
-    sigset_t todos;
-    sigfillset(&todos);
-    posix_spawnattr_setsigdefault(&atributos, &todos);
-    posix_spawnattr_setpgroup(&atributos, 0);
-    pid = iniciaFilho(argv, &atributos, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_destroy(&atributos);
-  }
+  const pid_t pid = iniciaFilho(argv, POSIX_SPAWN_SETPGROUP);
   if (pid < 0) {
     std::fputs(linha, stdout);
     std::fflush(stdout);
@@ -194,10 +201,6 @@ int trocaModoGrafico(int telaCheia) {
 
 pid_t iniciaSemEsperar(const char* programa, const char* argumento) {
   char* argv[] = {const_cast<char*>(programa), const_cast<char*>(argumento), nullptr};
-  posix_spawnattr_t atributos;
-  if (posix_spawnattr_init(&atributos) != 0) return -1;
   // A session of its own: a Ctrl+C at the game's terminal does not reach the browser.
-  const pid_t pid = iniciaFilho(argv, &atributos, POSIX_SPAWN_SETSID);
-  posix_spawnattr_destroy(&atributos);
-  return pid;
+  return iniciaFilho(argv, POSIX_SPAWN_SETSID);
 }

@@ -14,9 +14,10 @@ void instalaPlataformaAllegro();
 // when even that fails the program ends with the library's error text and exit code -1.
 int trocaModoGrafico(int telaCheia);
 
-// Starts `programa` with `argumento` as its single argument (no shell), in a session of its own
-// and with stdin, stdout and stderr on /dev/null, and returns at once with its pid, or -1 when it
-// could not be started. The caller reaps it.
+// Starts `programa` with `argumento` as its single argument (no shell), in a session of its own,
+// with every signal at its default, an empty signal mask and stdin, stdout and stderr on
+// /dev/null, and returns at once with its pid, or -1 when it could not be started. The caller
+// reaps it.
 pid_t iniciaSemEsperar(const char* programa, const char* argumento);
 
 // Reaps the web link's openers that have ended, without waiting for the others.
