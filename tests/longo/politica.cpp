@@ -17,7 +17,7 @@ struct Ponto {
 constexpr Ponto kLinhaPedido{86, H - 141};
 constexpr Ponto kCorrer{86, H - 111};
 constexpr Ponto kRegras{86, H - 81};
-constexpr Ponto kMenuPartida{130, H - 43};  // MENU answers right of and below its plate
+constexpr Ponto kMenuPartida{86, H - 51};
 constexpr Ponto kSim{414, 345};
 constexpr Ponto kNao{504, 345};
 constexpr Ponto kOkAviso{450, 350};
@@ -355,7 +355,7 @@ bool Politica::ruido() {
   do {
     x = sorteia(0, 799);
     y = sorteia(0, 599);
-  } while ((x > 60 && x <= 210 && y > 540 && y < 575) || (x > 740 && y <= 25));
+  } while ((x > 15 && x <= 157 && y > 533 && y < 565) || (x > 740 && y <= 25));
   clica(x, y);
   mouse_b = chance(600) ? 1 : chance(600) ? 2 : 3;
   return true;
