@@ -10,6 +10,33 @@
 
 namespace {
 
+// What is learnt of a picture is kept by its address, with the picture's size, depth and pixel
+// memory: a picture freed without esqueceSprites and another made at the same address is then
+// learnt anew instead of being drawn with the rows of the first one.
+struct Medidas {
+  int w, h, profundidade;
+  const void* pixels;
+  bool operator==(const Medidas& o) const {
+    return w == o.w && h == o.h && profundidade == o.profundidade && pixels == o.pixels;
+  }
+};
+Medidas medidasDe(BITMAP* s) { return {s->w, s->h, bitmap_color_depth(s), s->h > 0 ? s->line[0] : nullptr}; }
+
+template <typename T>
+struct Aprendido {
+  Medidas medidas;
+  T dados;
+};
+
+// The entry of `s` in `mapa`, made by `aprende(s)` when missing or learnt of another picture.
+template <typename T, typename Aprende>
+const T& aprendido(std::unordered_map<const BITMAP*, Aprendido<T>>& mapa, BITMAP* s, Aprende aprende) {
+  const Medidas m = medidasDe(s);
+  auto [it, novo] = mapa.try_emplace(s);
+  if (novo || !(it->second.medidas == m)) it->second = {m, aprende(s)};
+  return it->second.dados;
+}
+
 // A run of rows of the same kind.
 struct Faixa {
   int y0, y1;   // rows [y0, y1)
@@ -17,7 +44,7 @@ struct Faixa {
   int x0, x1;   // columns [x0, x1) holding every visible pixel of the rows
 };
 
-std::unordered_map<const BITMAP*, std::vector<Faixa>> faixasPorSprite;
+std::unordered_map<const BITMAP*, Aprendido<std::vector<Faixa>>> faixasPorSprite;
 
 // The visible runs of one row: [x0, x1).
 struct Trecho {
@@ -28,11 +55,9 @@ struct Trechos {
   std::vector<int> inicio;
   std::vector<Trecho> trechos;
 };
-std::unordered_map<const BITMAP*, Trechos> trechosPorSprite;
+std::unordered_map<const BITMAP*, Aprendido<Trechos>> trechosPorSprite;
 
-const Trechos& trechosDe(BITMAP* s) {
-  auto achado = trechosPorSprite.find(s);
-  if (achado != trechosPorSprite.end()) return achado->second;
+Trechos procuraTrechos(BITMAP* s) {
   Trechos t;
   const int mascara = bitmap_mask_color(s);
   for (int y = 0; y < s->h; y++) {
@@ -46,8 +71,10 @@ const Trechos& trechosDe(BITMAP* s) {
     }
   }
   t.inicio.push_back(static_cast<int>(t.trechos.size()));
-  return trechosPorSprite.emplace(s, std::move(t)).first->second;
+  return t;
 }
+
+const Trechos& trechosDe(BITMAP* s) { return aprendido(trechosPorSprite, s, procuraTrechos); }
 
 // Both pictures in plain memory at 32 bits: copy the visible runs straight between the rows,
 // clipped to the destination's clipping rectangle as the library clips.
@@ -64,12 +91,15 @@ void copiaTrechos(BITMAP* destino, BITMAP* sprite, int x, int y) {
     }
   }
 }
-std::map<std::tuple<const BITMAP*, int, int>, BITMAP*> esticados;
+// Per picture and size, its stretched copy, made from the picture of these measures.
+struct Esticado {
+  Medidas medidas;
+  BITMAP* copia;
+};
+std::map<std::tuple<const BITMAP*, int, int>, Esticado> esticados;
 constexpr size_t MAXIMO_ESTICADOS = 512;  // sizes kept; beyond this the library stretches
 
-const std::vector<Faixa>& faixas(BITMAP* s) {
-  auto achado = faixasPorSprite.find(s);
-  if (achado != faixasPorSprite.end()) return achado->second;
+std::vector<Faixa> procuraFaixas(BITMAP* s) {
   std::vector<Faixa> lista;
   const int mascara = bitmap_mask_color(s);
   for (int y = 0; y < s->h; y++) {
@@ -91,8 +121,10 @@ const std::vector<Faixa>& faixas(BITMAP* s) {
       lista.push_back({y, y + 1, opaca, x0, x1});
     }
   }
-  return faixasPorSprite.emplace(s, std::move(lista)).first->second;
+  return lista;
 }
+
+const std::vector<Faixa>& faixas(BITMAP* s) { return aprendido(faixasPorSprite, s, procuraFaixas); }
 
 }  // namespace
 
@@ -122,7 +154,16 @@ void esticaSprite(BITMAP* destino, BITMAP* sprite, int x, int y, int largura, in
     return;
   }
   const auto chave = std::make_tuple(static_cast<const BITMAP*>(sprite), largura, altura);
+  const Medidas medidas = medidasDe(sprite);
   auto achado = esticados.find(chave);
+  if (achado != esticados.end() && !(achado->second.medidas == medidas)) {
+    // A copy of a picture no longer there; the new copy may take its address.
+    faixasPorSprite.erase(achado->second.copia);
+    trechosPorSprite.erase(achado->second.copia);
+    destroy_bitmap(achado->second.copia);
+    esticados.erase(achado);
+    achado = esticados.end();
+  }
   if (achado == esticados.end()) {
     if (esticados.size() >= MAXIMO_ESTICADOS) {
       stretch_sprite(destino, sprite, x, y, largura, altura);
@@ -135,13 +176,13 @@ void esticaSprite(BITMAP* destino, BITMAP* sprite, int x, int y, int largura, in
     }
     clear_to_color(copia, bitmap_mask_color(copia));
     stretch_sprite(copia, sprite, 0, 0, largura, altura);
-    achado = esticados.emplace(chave, copia).first;
+    achado = esticados.emplace(chave, Esticado{medidas, copia}).first;
   }
-  desenhaSprite(destino, achado->second, x, y);
+  desenhaSprite(destino, achado->second.copia, x, y);
 }
 
 void esqueceSprites() {
-  for (auto& par : esticados) destroy_bitmap(par.second);
+  for (auto& par : esticados) destroy_bitmap(par.second.copia);
   esticados.clear();
   faixasPorSprite.clear();
   trechosPorSprite.clear();

@@ -107,18 +107,13 @@ void escreve(BITMAP* destino, FONT* fonte, int x, int y, bool letras, int cor, c
       contornaComMolde(destino, fonte, x, y, texto);
     } else {
       draw_rle_sprite(destino, sprite, x - 1, y - 1);
-      if (letrasNoSprite) {
-        if (aoEscreverGuardado) aoEscreverGuardado(destino, fonte, x, y, cor, texto);
-        return;
-      }
+      if (letrasNoSprite) return;
     }
   }
   if (letras) textout_ex(destino, fonte, texto, x, y, cor, -1);
 }
 
 }  // namespace
-
-void (*aoEscreverGuardado)(BITMAP*, FONT*, int, int, int, const char*) = nullptr;
 
 int corContorno() { return makecol(0, 0, 0); }
 

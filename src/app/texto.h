@@ -22,8 +22,5 @@ void contornaTexto(BITMAP* destino, FONT* fonte, int x, int y, const char* texto
 // for longest makes room for a new one.
 constexpr size_t kTextosGuardados = 64;
 size_t textosGuardados();
-// Called, when set, with every text whose letters come out of a kept sprite: no font draws them
-// there, so whatever follows the texts a font prints (the contrast check) learns of these here.
-extern void (*aoEscreverGuardado)(BITMAP* destino, FONT* fonte, int x, int y, int cor, const char* texto);
 // Frees the kept texts (before the fonts go, and at the end).
 void esqueceTextos();

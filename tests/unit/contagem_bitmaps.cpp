@@ -1,8 +1,10 @@
 // The library's bitmap and sprite makers, counted: the test binary is linked with each of them
-// wrapped (see tests/CMakeLists.txt), so every call from the game lands here first.
+// wrapped (see tests/CMakeLists.txt), so every call from the game lands here first. The text
+// recorder learns here which sprites hold texts.
 #include <allegro.h>
 
 #include "apoio.h"
+#include "textos_gravados.h"
 
 namespace {
 ContagemBitmaps contagem;
@@ -36,10 +38,13 @@ void __wrap_destroy_bitmap(BITMAP* bmp) {
 }
 RLE_SPRITE* __wrap_get_rle_sprite(BITMAP* bmp) {
   contagem.criados++;
-  return __real_get_rle_sprite(bmp);
+  RLE_SPRITE* sprite = __real_get_rle_sprite(bmp);
+  GravadorTextos::spriteFeito(bmp, sprite);
+  return sprite;
 }
 void __wrap_destroy_rle_sprite(RLE_SPRITE* sprite) {
   if (sprite) contagem.destruidos++;
+  GravadorTextos::spriteDesfeito(sprite);
   __real_destroy_rle_sprite(sprite);
 }
 }

@@ -1,22 +1,20 @@
 // The felt picture is stretched over the whole window on the settings and tournament screens,
 // whose texts and outlines come close to the window's edges: none of them may lie on its frame
 // or against it. The frame is found in the real asset as the pixels where red is not below
-// green (walnut and gold); the felt is green everywhere. The texts are those the game really
-// draws, where it draws them (the recorder of textos_gravados.h runs every scene).
+// green (walnut and gold); the felt is green everywhere. The texts and the outlined rectangles
+// are those the game really draws, where it draws them (the recorder of textos_gravados.h runs
+// every scene).
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "apoio.h"
 #include "jogo.h"
 #include "recursos.h"
-#include "sprites.h"
 #include "textos_gravados.h"
 
 namespace {
@@ -57,44 +55,15 @@ TEST_F(Moldura, TextosFicamLongeDaMolduraDoFeltro) {
         << v.cena << ": \"" << v.texto << "\" at (" << v.x << "," << v.y << "): its pixel at (" << pior[k].x << ","
         << pior[k].y << ") is " << pior[k].distancia << " from the frame";
   }
-  // The texts nearest the window's edges were seen on the felt.
+  // The texts nearest the window's edges, and the tournament's outline of its rules, were seen on
+  // the felt.
   const char* const esperados[] = {"sair", " O vencedor da chave 1", " Ganha a disputa", "Truco - um jogo de cartas",
-                                   nomeSite()};
+                                   nomeSite(), "rect "};
   for (const char* e : esperados) {
     bool visto = false;
     for (size_t k = 0; k < pior.size(); k++) visto |= pior[k].noFeltro && textos->vistos()[k].texto.find(e) == 0;
     EXPECT_TRUE(visto) << "\"" << e << "\" was never seen on the felt";
   }
-}
-
-// The tournament frames its rules in a felt-coloured outline, (90, 5) to (710, 75), five rows
-// below the window's top edge.
-TEST(MolduraDoFeltro, ContornoDasRegrasDoTorneioFicaLongeDaMoldura) {
-  carregaRecursosTeste();
-  BITMAP* feltro = create_bitmap(800, 600);
-  esticaSprite(feltro, imagem(IMG_FUNDO), 0, 0, 800, 600);
-  BITMAP* tinta = create_bitmap(800, 600);
-  clear_to_color(tinta, 0);
-  rect(tinta, 90, 5, 710, 75, makecol(255, 255, 255));
-  // Sanity of the frame test itself: the picture has a frame, and the felt inside is not one.
-  ASSERT_GE(corEm(feltro, 0, 300).r, corEm(feltro, 0, 300).g) << "no frame found on the picture's edge";
-  ASSERT_LT(corEm(feltro, 400, 300).r, corEm(feltro, 400, 300).g);
-  int menor = INT_MAX, ox = -1, oy = -1;
-  for (int y = 0; y < 600; y++)
-    for (int x = 0; x < 800; x++) {
-      const Cor c = corEm(feltro, x, y);
-      if (c.r < c.g) continue;
-      for (int dy = -3; dy <= 3; dy++)
-        for (int dx = -3; dx <= 3; dx++) {
-          const int xx = x + dx, yy = y + dy;
-          if (xx < 0 || yy < 0 || xx >= 800 || yy >= 600 || getpixel(tinta, xx, yy) == 0) continue;
-          const int d = std::max(std::abs(dx), std::abs(dy));
-          if (d < menor) menor = d, ox = xx, oy = yy;
-        }
-    }
-  EXPECT_GE(menor, kDistanciaMinima) << "the outline at (" << ox << "," << oy << ") is " << menor << " from the frame";
-  destroy_bitmap(tinta);
-  destroy_bitmap(feltro);
 }
 
 }  // namespace

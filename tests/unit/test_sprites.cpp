@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "apoio.h"
 #include "recursos.h"
 #include "sprites.h"
@@ -8,12 +11,12 @@ namespace {
 
 // Two canvases filled with the same busy pattern, so that any pixel drawn or skipped wrongly shows.
 struct DuasTelas {
-  BITMAP* a = create_bitmap(800, 600);
-  BITMAP* b = create_bitmap(800, 600);
-  DuasTelas() {
-    for (int y = 0; y < 600; y++)
-      for (int x = 0; x < 800; x++) {
-        const int c = makecol((x * 7) & 255, (y * 3) & 255, (x ^ y) & 255);
+  BITMAP *a, *b;
+  explicit DuasTelas(int profundidade = 32, int w = 800, int h = 600)
+      : a(create_bitmap_ex(profundidade, w, h)), b(create_bitmap_ex(profundidade, w, h)) {
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++) {
+        const int c = makecol_depth(profundidade, (x * 7) & 255, (y * 3) & 255, (x ^ y) & 255);
         putpixel(a, x, y, c);
         putpixel(b, x, y, c);
       }
@@ -22,10 +25,12 @@ struct DuasTelas {
     destroy_bitmap(a);
     destroy_bitmap(b);
   }
+  DuasTelas(const DuasTelas&) = delete;
+  DuasTelas& operator=(const DuasTelas&) = delete;
   int diferencas() const {
     int n = 0;
-    for (int y = 0; y < 600; y++)
-      for (int x = 0; x < 800; x++) n += getpixel(a, x, y) != getpixel(b, x, y);
+    for (int y = 0; y < a->h; y++)
+      for (int x = 0; x < a->w; x++) n += getpixel(a, x, y) != getpixel(b, x, y);
     return n;
   }
 };
@@ -69,6 +74,76 @@ TEST_F(Sprites, EsticarRapidoIgualAoDaBiblioteca) {
       esticaSprite(t.b, c.sprite, c.x, c.y, c.w, c.h);
       EXPECT_EQ(t.diferencas(), 0) << c.w << "x" << c.h << " em " << c.x << "," << c.y;
     }
+}
+
+// A picture freed and another made at its address: what was learnt of the first (its rows' runs,
+// its stretched copies) must not be used for the second. The second takes the first's place by
+// having its descriptor copied over the first's, as an allocator reusing the address would do.
+BITMAP* figuraDeTeste(int profundidade, int w, int h, int semente) {
+  BITMAP* b = create_bitmap_ex(profundidade, w, h);
+  const int mascara = bitmap_mask_color(b);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      const int k = x * 3 + y * 5 + semente;
+      // Opaque everywhere for semente 0; else holes, ragged edges and an empty row.
+      const bool furo = semente != 0 && (k % 7 == 0 || x < y % 4 || x >= w - y % 5 || y == h / 2);
+      putpixel(b, x, y, furo ? mascara : makecol_depth(profundidade, (k * 37) & 255, (k * 11) & 255, 128 | k));
+    }
+  return b;
+}
+
+TEST_F(Sprites, OutraFiguraNoMesmoEnderecoNaoHerdaOQueSeAprendeuDaPrimeira) {
+  struct Caso {
+    const char* nome;
+    int profundidadeAntes, wAntes, hAntes;
+    int profundidade, w, h;
+  };
+  const Caso casos[] = {
+      {"narrower and shorter", 32, 60, 40, 32, 24, 16},
+      {"wider, fewer rows", 32, 20, 40, 32, 70, 12},
+      {"narrower at 16 bits", 16, 60, 40, 16, 24, 16},
+      {"same size, other depth", 16, 30, 20, 8, 30, 20},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    BITMAP* primeira = figuraDeTeste(c.profundidadeAntes, c.wAntes, c.hAntes, 0);
+    BITMAP* segunda = figuraDeTeste(c.profundidade, c.w, c.h, 3);
+    {
+      DuasTelas t(c.profundidadeAntes, 200, 100);
+      desenhaSprite(t.b, primeira, 10, 10);
+      esticaSprite(t.b, primeira, 100, 10, 45, 33);
+    }
+    // The first one's descriptor (with its row pointers) kept aside and the second's put in its
+    // place; the second has no more rows than the first, so its descriptor fits.
+    ASSERT_LE(c.h, c.hAntes);
+    const size_t antes = sizeof(BITMAP) + sizeof(unsigned char*) * c.hAntes;
+    const size_t depois = sizeof(BITMAP) + sizeof(unsigned char*) * c.h;
+    std::vector<unsigned char> guardada(antes);
+    std::memcpy(guardada.data(), primeira, antes);
+    std::memcpy(static_cast<void*>(primeira), segunda, depois);
+    for (const bool esticada : {false, true}) {
+      DuasTelas t(c.profundidade, 200, 100);
+      if (esticada) {
+        stretch_sprite(t.a, primeira, 100, 10, 45, 33);
+        esticaSprite(t.b, primeira, 100, 10, 45, 33);
+      } else {
+        draw_sprite(t.a, primeira, 10, 10);
+        desenhaSprite(t.b, primeira, 10, 10);
+      }
+      EXPECT_EQ(t.diferencas(), 0) << (esticada ? "stretched" : "drawn");
+    }
+    std::memcpy(static_cast<void*>(primeira), guardada.data(), antes);
+    // And the first one back at its address is drawn as itself again.
+    {
+      DuasTelas t(c.profundidadeAntes, 200, 100);
+      draw_sprite(t.a, primeira, 10, 10);
+      desenhaSprite(t.b, primeira, 10, 10);
+      EXPECT_EQ(t.diferencas(), 0) << "the first one again";
+    }
+    esqueceSprites();
+    destroy_bitmap(segunda);
+    destroy_bitmap(primeira);
+  }
 }
 
 }  // namespace

@@ -167,14 +167,36 @@ struct Superficie {
   Fundo fundo;
 };
 
+// At 8 bits the colours come from the palette in use. With the game's depth (32) the outline's
+// black is 0, which is also an 8-bit bitmap's transparent index, and no kept sprite can hold it;
+// with an 8-bit palette whose index 0 is the transparent pink (as 8-bit pictures have it) black
+// is another index, and the 8-bit texts are kept like the others.
 class ContornoGuardado : public testing::TestWithParam<Superficie> {
  protected:
-  void SetUp() override { carregaRecursosTeste(); }
+  void SetUp() override {
+    carregaRecursosTeste();
+    if (GetParam().profundidade == 8) {
+      PALETTE paleta;
+      generate_332_palette(paleta);
+      set_color_depth(8);
+      select_palette(paleta);
+    }
+  }
+  void TearDown() override {
+    if (GetParam().profundidade == 8) {
+      unselect_palette();
+      set_color_depth(32);
+    }
+  }
 };
 
 // Every font, text, colour and place, twice over: the second time the kept sprites are drawn.
 TEST_P(ContornoGuardado, IgualAoDesenhoDireto) {
   const Superficie s = GetParam();
+  BITMAP* amostra = create_bitmap_ex(s.profundidade, 1, 1);
+  ASSERT_NE(corContorno(), bitmap_mask_color(amostra)) << "the outline is the transparent colour: nothing is kept";
+  destroy_bitmap(amostra);
+  esqueceTextos();
   for (int vez = 0; vez < 2; vez++)
     for (const Fonte& f : kFontes)
       for (const char* texto : kTextos) {
@@ -194,6 +216,7 @@ TEST_P(ContornoGuardado, IgualAoDesenhoDireto) {
               });
         }
       }
+  EXPECT_GT(textosGuardados(), 0u) << "the texts were drawn directly, none from a kept sprite";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fundos, ContornoGuardado,

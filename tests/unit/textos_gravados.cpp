@@ -19,6 +19,8 @@ GravadorTextos* GravadorTextos::atual_ = nullptr;
 
 GravadorTextos::GravadorTextos(Juiz juiz) : juiz_(std::move(juiz)) {
   atual_ = this;
+  // Texts kept from before would be drawn from sprites the recorder never saw made.
+  esqueceTextos();
   const std::pair<FONT*, const char*> fontes[] = {{font, "8x8"}, {calibri, "calibri"}, {arial, "arial"}};
   for (const auto& [f, nome] : fontes) {
     Embrulho e{f, nome, f->vtable, *f->vtable};
@@ -26,11 +28,23 @@ GravadorTextos::GravadorTextos(Juiz juiz) : juiz_(std::move(juiz)) {
     embrulhos_.push_back(e);
   }
   for (Embrulho& e : embrulhos_) e.fonte->vtable = &e.copia;
-  aoEscreverGuardado = textoGuardado;
+  // The back buffer's and the screen's vtable, shared by every bitmap of their depth.
+  for (BITMAP* b : {buffer, screen}) {
+    if (!b || std::any_of(desvios_.begin(), desvios_.end(), [b](const Desvio& d) { return d.vtable == b->vtable; }))
+      continue;
+    desvios_.push_back({b->vtable, b->vtable->draw_rle_sprite, b->vtable->rect});
+  }
+  for (Desvio& d : desvios_) {
+    d.vtable->draw_rle_sprite = rleGravado;
+    d.vtable->rect = retanguloGravado;
+  }
 }
 
 GravadorTextos::~GravadorTextos() {
-  aoEscreverGuardado = nullptr;
+  for (Desvio& d : desvios_) {
+    d.vtable->draw_rle_sprite = d.desenhaRle;
+    d.vtable->rect = d.retangulo;
+  }
   for (Embrulho& e : embrulhos_) e.fonte->vtable = e.original;
   atual_ = nullptr;
 }
@@ -85,19 +99,67 @@ const GravadorTextos::Embrulho& GravadorTextos::embrulhoDe(const FONT* f) const 
   std::abort();
 }
 
+const GravadorTextos::Desvio& GravadorTextos::desvioDe(const BITMAP* bmp) const {
+  for (const Desvio& d : desvios_)
+    if (d.vtable == bmp->vtable) return d;
+  std::abort();
+}
+
 void GravadorTextos::renderGravado(const FONT* f, const char* texto, int fg, int bg, BITMAP* bmp, int x, int y) {
   GravadorTextos* g = atual_;
   const Embrulho& e = g->embrulhoDe(f);
   std::unique_ptr<TextoDesenhado> d;
-  if (bmp == buffer || bmp == screen) d = g->desenho(e, texto, fg, bmp, x, y);
+  if (bmp == buffer || bmp == screen)
+    d = g->desenho(e, texto, fg, bmp, x, y);
+  else
+    g->ultimoFora_ = {bmp, &e, texto, fg, x, y};
   e.original->render(f, texto, fg, bg, bmp, x, y);
   g->guarda(bmp, std::move(d));
 }
 
-// An outlined text drawn from its kept sprite, letters included: no font draws it.
-void GravadorTextos::textoGuardado(BITMAP* bmp, FONT* f, int x, int y, int cor, const char* texto) {
+// A sprite made of a picture whose last text was just printed into it holds that text's letters.
+void GravadorTextos::spriteFeito(BITMAP* de, RLE_SPRITE* sprite) {
   GravadorTextos* g = atual_;
-  if (bmp == buffer || bmp == screen) g->guarda(bmp, g->desenho(g->embrulhoDe(f), texto, cor, bmp, x, y));
+  if (!g) return;
+  if (sprite && g->ultimoFora_.bmp == de) g->textosEmSprites_[sprite] = g->ultimoFora_;
+  g->ultimoFora_ = {};
+}
+
+void GravadorTextos::spriteDesfeito(RLE_SPRITE* sprite) {
+  if (atual_) atual_->textosEmSprites_.erase(sprite);
+}
+
+// An outlined text drawn from its kept sprite, letters included: no font draws it. Judged as
+// drawn, ring and letters in place. A sprite of an outline alone holds no letters: the font
+// prints them next.
+void GravadorTextos::rleGravado(BITMAP* bmp, const RLE_SPRITE* sprite, int x, int y) {
+  GravadorTextos* g = atual_;
+  g->desvioDe(bmp).desenhaRle(bmp, sprite, x, y);
+  if (bmp != buffer && bmp != screen) return;
+  auto achado = g->textosEmSprites_.find(sprite);
+  if (achado == g->textosEmSprites_.end()) return;
+  const TextoFora& t = achado->second;
+  g->guarda(bmp, g->desenho(*t.embrulho, t.texto.c_str(), t.cor, bmp, x + t.x, y + t.y));
+}
+
+// A rectangle's outline, its four sides as its ink.
+void GravadorTextos::retanguloGravado(BITMAP* bmp, int x0, int y0, int x1, int y1, int cor) {
+  GravadorTextos* g = atual_;
+  g->desvioDe(bmp).retangulo(bmp, x0, y0, x1, y1, cor);
+  if (bmp != buffer && bmp != screen) return;
+  if (x1 < x0) std::swap(x0, x1);
+  if (y1 < y0) std::swap(y0, y1);
+  std::ostringstream cantos;
+  cantos << "rect " << x0 << "," << y0 << " " << x1 << "," << y1;
+  auto d = std::make_unique<TextoDesenhado>(
+      TextoDesenhado{g->indice("rect", cantos.str(), x0, y0, cor, bmp == screen, true), cor, false, true, {}, {}, x0,
+                     y0, x1, y1});
+  for (int x = x0; x <= x1; x++) d->tinta.insert(d->tinta.end(), {{x, y0}, {x, y1}});
+  for (int y = y0; y <= y1; y++) d->tinta.insert(d->tinta.end(), {{x0, y}, {x1, y}});
+  std::sort(d->tinta.begin(), d->tinta.end());
+  d->tinta.erase(std::unique(d->tinta.begin(), d->tinta.end()), d->tinta.end());
+  d->corpo = d->tinta;
+  g->guarda(bmp, std::move(d));
 }
 
 void GravadorTextos::guarda(BITMAP* bmp, std::unique_ptr<TextoDesenhado> d) {
@@ -113,17 +175,22 @@ void GravadorTextos::guarda(BITMAP* bmp, std::unique_ptr<TextoDesenhado> d) {
   }
 }
 
+size_t GravadorTextos::indice(const char* fonte, const std::string& texto, int x, int y, int cor, bool naTela,
+                              bool retangulo) {
+  std::ostringstream chave;
+  chave << cena << '|' << fonte << '|' << texto << '|' << x << '|' << y << '|' << cor << '|' << naTela;
+  auto [it, novo] = indices_.emplace(chave.str(), vistos_.size());
+  if (novo) vistos_.push_back({cena, texto, fonte, x, y, Cor{getr(cor), getg(cor), getb(cor)}, naTela, retangulo});
+  return it->second;
+}
+
 // The drawing about to be made: its ink, from the string alone drawn with a margin into a
 // bitmap of its own, and its outline, which the outline helper has just drawn in black around
 // every ink pixel if there is one.
 std::unique_ptr<TextoDesenhado> GravadorTextos::desenho(const Embrulho& e, const char* texto, int fg, BITMAP* alvo,
                                                         int x, int y) {
-  std::ostringstream chave;
-  const bool naTela = alvo == screen;
-  chave << cena << '|' << e.nome << '|' << texto << '|' << x << '|' << y << '|' << fg << '|' << naTela;
-  auto [it, novo] = indices_.emplace(chave.str(), vistos_.size());
-  if (novo) vistos_.push_back({cena, texto, e.nome, x, y, Cor{getr(fg), getg(fg), getb(fg)}, naTela});
-  auto d = std::make_unique<TextoDesenhado>(TextoDesenhado{it->second, fg, false, {}, {}, 0, 0, 0, 0});
+  auto d = std::make_unique<TextoDesenhado>(
+      TextoDesenhado{indice(e.nome, texto, x, y, fg, alvo == screen, false), fg, false, false, {}, {}, 0, 0, 0, 0});
   constexpr int kMargem = 4;
   const int w = e.original->text_length(e.fonte, texto) + 2 * kMargem;
   const int h = e.original->font_height(e.fonte) + 2 * kMargem;

@@ -1,9 +1,14 @@
 // Every text the game draws, as the player sees it: the scenes run by the real screen functions,
 // from loading to the end of a tournament, with the fonts' render entry wrapped so that every
 // string printed on the back buffer or the screen is recorded with its font, position, colour,
-// outline and ink, and handed to a judge in the frame where the player sees it. The checks that
-// texts stand out, stay on their panels and keep off the felt's frame all read this one record,
-// so a text that moves or a new state that prints one is caught by each of them.
+// outline and ink, and handed to a judge in the frame where the player sees it. Outlined texts
+// whose letters come out of a kept sprite are learnt when the sprite is made (get_rle_sprite is
+// wrapped at link time, see contagem_bitmaps.cpp: the letters are printed into the sprite's
+// picture just before) and seen when it is drawn; the rectangles the game outlines with rect are
+// recorded the same way. Both drawings are inline calls through the bitmap's vtable, whose entries
+// the recorder replaces while alive. The checks that texts stand out, stay on their panels and
+// keep off the felt's frame all read this one record, so a text or a frame that moves or a new
+// state that prints one is caught by each of them.
 #pragma once
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
@@ -25,6 +30,7 @@ struct TextoVisto {
   int x, y;
   Cor cor;
   bool naTela;  // drawn straight on the screen (the blocking messages), else on the back buffer
+  bool retangulo;  // an outline drawn with rect from (x, y), not a text; `texto` tells its corners
 };
 
 // One drawing of a text. Its ink is where that string alone puts pixels; an outlined text
@@ -34,6 +40,7 @@ struct TextoDesenhado {
   size_t indice;  // into GravadorTextos::vistos()
   int cor;
   bool contorno;
+  bool retangulo;  // its ink is the outline of a rectangle
   std::vector<std::pair<int, int>> tinta;
   // The ink and, when outlined, the ring around it: all the pixels the text puts on the frame,
   // and the box that holds them (corners included).
@@ -65,6 +72,10 @@ class GravadorTextos {
   void fecha();
   const std::vector<TextoVisto>& vistos() const { return vistos_; }
 
+  // From the wrapped sprite makers: a sprite made of `de`, and a sprite freed.
+  static void spriteFeito(BITMAP* de, RLE_SPRITE* sprite);
+  static void spriteDesfeito(RLE_SPRITE* sprite);
+
  private:
   struct Embrulho {
     FONT* fonte;
@@ -73,10 +84,28 @@ class GravadorTextos {
     FONT_VTABLE copia;
   };
 
+  // A text printed on some other bitmap (a kept sprite's picture) at (x, y).
+  struct TextoFora {
+    const BITMAP* bmp;
+    const Embrulho* embrulho;
+    std::string texto;
+    int cor, x, y;
+  };
+  // A bitmap vtable's entries as they were.
+  struct Desvio {
+    GFX_VTABLE* vtable;
+    void (*desenhaRle)(BITMAP*, const RLE_SPRITE*, int, int);
+    void (*retangulo)(BITMAP*, int, int, int, int, int);
+  };
+
   using Lista = std::vector<std::unique_ptr<TextoDesenhado>>;
 
   static void renderGravado(const FONT* f, const char* texto, int fg, int bg, BITMAP* bmp, int x, int y);
-  static void textoGuardado(BITMAP* bmp, FONT* f, int x, int y, int cor, const char* texto);
+  static void rleGravado(BITMAP* bmp, const RLE_SPRITE* sprite, int x, int y);
+  static void retanguloGravado(BITMAP* bmp, int x0, int y0, int x1, int y1, int cor);
+  const Desvio& desvioDe(const BITMAP* bmp) const;
+  // The index in vistos() of this drawing, filed there the first time it is seen.
+  size_t indice(const char* fonte, const std::string& texto, int x, int y, int cor, bool naTela, bool retangulo);
   // Files a drawing made on the back buffer or the screen.
   void guarda(BITMAP* bmp, std::unique_ptr<TextoDesenhado> d);
   const Embrulho& embrulhoDe(const FONT* f) const;
@@ -86,6 +115,9 @@ class GravadorTextos {
   static GravadorTextos* atual_;
   Juiz juiz_;
   std::vector<Embrulho> embrulhos_;
+  std::vector<Desvio> desvios_;
+  TextoFora ultimoFora_{};
+  std::map<const RLE_SPRITE*, TextoFora> textosEmSprites_;
   // Drawn on the screen and not yet judged at a wait; drawn on the back buffer and not yet
   // shown; judged at the last wait and still on the screen.
   Lista naTela_, noBuffer_, anteriores_;
