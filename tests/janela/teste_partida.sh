@@ -177,7 +177,7 @@ else
   painel_em resposta 280 || tem_cor resposta 565 560 230 14 "$COR_VERMELHA" || falha "sem 'TRUCO foi aceito'"
 fi
 
-clica 120 556   # MENU: its zone starts at its label, right of the plate's corner
+clica 120 556   # MENU, on its plate
 move 600 100
 sleep 1
 foto menu_de_novo

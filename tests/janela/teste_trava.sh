@@ -28,10 +28,11 @@ sleep 1.5
 clica 560 430          # INICIAR
 sleep 2
 foto partida
-clica 160 560 1        # MENU, right of its plate, held for a second
+clica 100 555 1        # MENU, on the part of its plate inside the strip, held for a second
 sleep 0.5
 foto menu_da_partida
 [[ -z "$(enderecos)" ]] || falha "MENU abriu o navegador: $(enderecos)"
+no_menu menu_da_partida || falha "MENU nao levou ao menu"
 
 clica 400 580          # a fresh click on the strip opens the page
 sleep 0.5

@@ -28,8 +28,8 @@ for n in $(seq "$PARTIDAS"); do
   done
   [[ "$(pixel partida 400 40)" == "$COR_PLACAR" ]] || falha "a partida $n nao comecou"
   sleep 1             # some passes of the deal
-  # MENU answers from 70 < x <= 202, 546 < y < 568; above y 551 so that the press, still held
-  # when the menu comes back, stays off the web link's strip.
+  # MENU answers on its plate, 20 < x <= 152, 538 < y < 560; above y 551 so that the press,
+  # still held when the menu comes back, stays off the web link's strip.
   clica 100 548 0.1
   move 600 100
   sleep 0.8
