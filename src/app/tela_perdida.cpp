@@ -11,6 +11,7 @@ namespace {
 // or the main thread in the middle of a drawing), and would end the process with exit() if it
 // returned. No exit handlers here: the library's would hang on the locks of the other thread.
 extern "C" int telaPerdida(Display*) {
+  derrubaCaixa();
   static const char linha[] = "truco: A conexao com a tela grafica foi perdida\n";
   ssize_t escrito = write(2, linha, sizeof linha - 1);
   (void)escrito;
