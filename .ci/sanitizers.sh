@@ -2,7 +2,7 @@
 # The unit suite and a bounded long play under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with LeakSanitizer (part of ASan on Linux) checking every process at its exit, and the game
 # itself, built the same way, started on damaged asset files, under signals, with its display
-# killed, closed by the window's close button and with a web link opener that never returns, in
+# killed or its window destroyed, closed by the window's close button and with a web link opener that never returns, in
 # a window (Xvfb). Any report fails the run: UBSan halts on its first finding, ASan and LSan end
 # the process with an error code (so a damaged-file start that reports anything does not end with
 # the expected code 1).
@@ -45,6 +45,10 @@ ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_s
 # exit code 1 every time, no report from a thread racing the end (the process ends at once, so
 # there is no exit for the leak check to run at).
 bash "$raiz/tests/janela/teste_tela_perdida.sh" "$dir/jogo" "$dir/janela"
+# Another program destroys the game's window in the calibration, on the menu, in matches and
+# with a message box up, or frees its drawing context: the one line and exit code 1, or the game
+# goes on, never a report from the main thread still drawing (leaks as above).
+ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_janela_destruida.sh" "$dir/jogo" "$dir/janela"
 # The web link with an opener that stays: ESC and the signals still end the game at once, and a
 # pipeline reading the game's output closes with it.
 ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_link.sh" "$dir/jogo" "$dir/janela"

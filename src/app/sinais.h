@@ -2,9 +2,9 @@
 // records the signal in sinalRecebido, and the main loop, the modal loops, the calibration and the
 // blocking waits see it and end; main then runs deinit and exits with 128 + the signal. The
 // window's close button takes the same way out (fechamentoPedido), with exit code 0 as ESC. Every
-// other signal that ends a process still ends the game at once, and a lost display cannot wait
-// either (see instalaPerdaDaTela): those ways out take the message box along from their handler
-// (derrubaCaixa).
+// other signal that ends a process still ends the game at once, and a lost display or window
+// cannot wait either (see instalaPerdaDaTela): those ways out take the message box along from
+// their handler (derrubaCaixa).
 #pragma once
 #include <sys/types.h>
 
@@ -21,10 +21,11 @@ void instalaSinais();
 // After the library opened its window: the close button (the window manager's close request)
 // only records that it was pressed.
 void instalaBotaoFechar();
-// Before the library starts: when the connection to the display breaks, one line on stderr, the
-// message box ended and the process ends at once with exit code 1. Nothing else may run then: the
-// library's own exit routine would wait on locks held by its input thread, and static records may
-// already be gone while the main thread still draws.
+// Before the library starts: when the connection to the display breaks, or another program
+// destroys the game's window, one line on stderr, the message box ended and the process ends at
+// once with exit code 1. Nothing else may run then: the library's own exit routine would wait on
+// locks held by its input thread, and static records may already be gone while the main thread
+// still draws. Any other request the display refuses is told on stderr and the game goes on.
 void instalaPerdaDaTela();
 // The message box while it is up: its pid, also its process group's, or 0. Set once it started and
 // cleared once it was reaped.
