@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -19,20 +20,13 @@ constexpr int kPedidos[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // Signals whose default action does not end the process, and the two no handler can take.
 constexpr int kInofensivos[] = {SIGKILL, SIGSTOP, SIGCHLD, SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU, SIGURG, SIGWINCH};
 
-bool pedido(int sinal) {
-  for (int s : kPedidos)
-    if (s == sinal) return true;
-  return false;
+template <size_t N>
+bool entre(int sinal, const int (&sinais)[N]) {
+  return std::find(sinais, sinais + N, sinal) != sinais + N;
 }
 
-bool inofensivo(int sinal) {
-  for (int s : kInofensivos)
-    if (s == sinal) return true;
-  return false;
-}
-
-// What each signal had when the game started (only SIG_IGN and SIG_DFL are told apart: a handler
-// there belongs to a runtime loaded with the game, a sanitizer's, and is left to it).
+// What each signal had when the game started. A handler already there belongs to a runtime started
+// with the game (a sanitizer's) and is left to it, unless the signal asks the game to end.
 enum Inicio : unsigned char { SEM_ACAO, PADRAO, IGNORADO, OUTRO };
 Inicio inicio[NSIG];
 // For the signals the game ends at once: what took them before its handler (the library's handler,
@@ -87,15 +81,16 @@ void instalaSinais() {
   sigset_t pedidos;
   sigemptyset(&pedidos);
   for (int sinal = 1; sinal < NSIG; sinal++) {
-    if (inicio[sinal] == SEM_ACAO || inofensivo(sinal)) continue;
+    if (inicio[sinal] == SEM_ACAO || entre(sinal, kInofensivos)) continue;
     if (inicio[sinal] == IGNORADO)
       instala(sinal, SIG_IGN);
-    else if (pedido(sinal))
+    else if (entre(sinal, kPedidos))
       instala(sinal, anotaSinal);
     else if (inicio[sinal] == PADRAO)
       instala(sinal, terminaComSinal, &anterior[sinal]);
-    if (pedido(sinal)) sigaddset(&pedidos, sinal);
+    if (entre(sinal, kPedidos)) sigaddset(&pedidos, sinal);
   }
+  // Blocked by whatever started the game, they would stay pending for good.
   pthread_sigmask(SIG_UNBLOCK, &pedidos, nullptr);
 }
 
