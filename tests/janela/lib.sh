@@ -166,6 +166,7 @@ caixa_some() {  # nome pid...
     sleep 0.05
   done
   if [[ -n "$sobra" ]]; then
+    # shellcheck disable=SC2086
     kill -KILL $sobra 2>/dev/null || true
     falha "$nome: da caixa ficaram os processos $sobra"
   fi

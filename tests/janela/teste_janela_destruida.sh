@@ -102,6 +102,7 @@ espera_fim 5
 [[ "$CODIGO" == 0 ]] || falha "ESC sem contexto grafico terminou com $CODIGO"
 # Each kind of refused request once (the drawings, then freeing the context at the end), nothing else.
 resto=$(grep -v '^ALSA lib' "$PASTA/saida.txt" || true)
-[[ -n "$resto" && -z "$(grep -v '^truco: A tela grafica recusou um pedido do jogo (BadGC' <<< "$resto")" &&
-   -z "$(sort <<< "$resto" | uniq -d)" ]] || falha "sem contexto grafico: saida '$resto'"
+[[ -n "$resto" && -z "$(sort <<< "$resto" | uniq -d)" ]] &&
+  ! grep -qv '^truco: A tela grafica recusou um pedido do jogo (BadGC' <<< "$resto" ||
+  falha "sem contexto grafico: saida '$resto'"
 echo ok

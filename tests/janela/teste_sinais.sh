@@ -24,7 +24,7 @@ inicia_xvfb
 for sinal in INT:130 TERM:143 HUP:129 QUIT:131 TERM:143:bloqueados; do
   IFS=: read -r nome esperado bloqueados <<< "$sinal"
   inicio=(--default-signal="$nome")
-  [[ -n "$bloqueados" ]] && inicio=(--block-signal=INT,TERM,HUP,QUIT)
+  [[ -n "$bloqueados" ]] && inicio=("--block-signal=INT,TERM,HUP,QUIT")
   refaz_pasta "$CONF"
   inicia_ate_o_menu env "${inicio[@]}"
   kill -s "$nome" "$JOGO_PID"
