@@ -2,7 +2,7 @@
 # The unit suite and a bounded long play under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with LeakSanitizer (part of ASan on Linux) checking every process at its exit, and the game
 # itself, built the same way, started on damaged asset files, under signals, with its display
-# killed, closed by the window's close button and with a web link opener that never returns, in
+# killed or its window destroyed, closed by the window's close button and with a web link opener that never returns, in
 # a window (Xvfb). Any report fails the run: UBSan halts on its first finding, ASan and LSan end
 # the process with an error code (so a damaged-file start that reports anything does not end with
 # the expected code 1).
@@ -33,15 +33,22 @@ ctest -R '^longo\.' --output-on-failure -j"$nucleos"
 # The sanitized game on damaged, missing and odd asset files: the message and exit code 1 each
 # time, with nothing reported on the way.
 bash "$raiz/tests/janela/teste_arquivos_ruins.sh" "$dir/jogo" "$dir/janela"
-# The sanitized game with no display, under signals, on a settings file that is a pipe or a
-# device and on a full disk. The card sounds, kept for the whole run like every record, are
-# still held when main returns; that is not a leak of the run, so leaks are not checked here
-# (the unit suite, the long play and the window test of memory over 20 matches look for them).
-ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_sinais.sh" "$dir/jogo" "$dir/janela"
+# The sanitized game with no display, under signals (also started with them ignored or blocked),
+# on a settings file that is a pipe or a device and on a full disk. The card sounds, kept for the
+# whole run like every record, are still held when main returns; that is not a leak of the run, so
+# leaks are not checked here (the unit suite, the long play and the window test of memory over 20
+# matches look for them). The sanitizer takes SEGV, BUS and FPE for itself before main, which
+# would undo a launcher's ignoring them: here it leaves them as the game was started with them.
+ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0 \
+  bash "$raiz/tests/janela/teste_sinais.sh" "$dir/jogo" "$dir/janela"
 # The display killed while the files load, in the calibration and in matches: the one line and
 # exit code 1 every time, no report from a thread racing the end (the process ends at once, so
 # there is no exit for the leak check to run at).
 bash "$raiz/tests/janela/teste_tela_perdida.sh" "$dir/jogo" "$dir/janela"
+# Another program destroys the game's window in the calibration, on the menu, in matches and
+# with a message box up, or frees its drawing context: the one line and exit code 1, or the game
+# goes on, never a report from the main thread still drawing (leaks as above).
+ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_janela_destruida.sh" "$dir/jogo" "$dir/janela"
 # The web link with an opener that stays: ESC and the signals still end the game at once, and a
 # pipeline reading the game's output closes with it.
 ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_link.sh" "$dir/jogo" "$dir/janela"

@@ -134,6 +134,10 @@ void caixaDeMensagem(const char* texto) {
     std::fflush(stdout);
     return;
   }
+  caixaAberta.store(pid);
+  struct Colhida {
+    ~Colhida() { caixaAberta.store(0); }  // every way out of the wait below reaped it, or found it gone
+  } colhida;
   int status = 0;
   for (;;) {
     const pid_t r = waitpid(pid, &status, WNOHANG);

@@ -1,20 +1,51 @@
-// The connection to the display breaking: kept apart from the rest, as Xlib's names clash with
-// the graphics library's.
-#include <X11/Xlib.h>
+// The display or the game's window lost: kept apart from the rest, as Xlib's names clash with
+// the graphics library's (its own X header sorts them out here, where only its window is needed).
+#include <allegro.h>
 #include <unistd.h>
+#include <xalleg.h>
+
+#include <cstdio>
 
 #include "sinais.h"
 
 namespace {
 
-// Xlib calls this on whichever thread found the connection broken (the library's input thread
-// or the main thread in the middle of a drawing), and would end the process with exit() if it
-// returned. No exit handlers here: the library's would hang on the locks of the other thread.
-extern "C" int telaPerdida(Display*) {
-  static const char linha[] = "truco: A conexao com a tela grafica foi perdida\n";
-  ssize_t escrito = write(2, linha, sizeof linha - 1);
+// Xlib calls the handlers below on whichever thread found the trouble (the library's input thread
+// or the main thread in the middle of a drawing), and would end the process with exit() there. No
+// exit handlers here: the library's would hang on the locks of the other thread.
+template <size_t N>
+[[noreturn]] void terminaJa(const char (&linha)[N]) {
+  derrubaCaixa();
+  ssize_t escrito = write(2, linha, N - 1);
   (void)escrito;
   _exit(1);
+}
+
+extern "C" int telaPerdida(Display*) { terminaJa("truco: A conexao com a tela grafica foi perdida\n"); }
+
+bool janelaDoJogo(XID id) {
+  return id != None && (id == _xwin.window || id == _xwin.wm_window || id == _xwin.fs_window);
+}
+
+// A request refused because the game's window (or the frame the library keeps it in) is not there
+// any more: another program destroyed it, and every drawing from now on would be refused too.
+// Anything else concerns that one request, and the game goes on; it says so once for each kind of
+// refusal in a row, as a refused drawing comes back on every frame.
+extern "C" int pedidoRecusado(Display* tela, XErrorEvent* erro) {
+  if ((erro->error_code == BadWindow || erro->error_code == BadDrawable) && janelaDoJogo(erro->resourceid))
+    terminaJa("truco: A janela do jogo foi fechada por outro programa\n");
+  static int ultimo = -1;
+  const int este = erro->error_code << 16 | erro->request_code << 8 | erro->minor_code;
+  if (este == ultimo) return 0;
+  ultimo = este;
+  char nome[128];
+  XGetErrorText(tela, erro->error_code, nome, sizeof nome);
+  char linha[256];
+  const int n = std::snprintf(linha, sizeof linha, "truco: A tela grafica recusou um pedido do jogo (%s; pedido %d.%d)\n",
+                              nome, erro->request_code, erro->minor_code);
+  ssize_t escrito = write(2, linha, n < static_cast<int>(sizeof linha) ? n : sizeof linha - 1);
+  (void)escrito;
+  return 0;
 }
 
 }  // namespace
@@ -24,4 +55,5 @@ extern "C" int telaPerdida(Display*) {
 void instalaPerdaDaTela() {
   XInitThreads();
   XSetIOErrorHandler(telaPerdida);
+  XSetErrorHandler(pedidoRecusado);
 }

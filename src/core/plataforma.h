@@ -28,8 +28,8 @@ struct Plataforma {
 
 extern Plataforma plataforma;
 
-// The number of the signal (SIGINT, SIGTERM or SIGHUP) that asked the game to end, 0 while none
-// did. Set from the signal handler, which may only touch a lock-free atomic.
+// The number of the signal (SIGINT, SIGTERM, SIGHUP or SIGQUIT) that asked the game to end, 0
+// while none did. Set from the signal handler, which may only touch a lock-free atomic.
 extern std::atomic<int> sinalRecebido;
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free flag");
 // 1 once the window's close button (the window manager's close request) asked the game to end.

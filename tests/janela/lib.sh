@@ -108,7 +108,11 @@ caixa_com_filhos() {
 ulimit -S -f unlimited  # a test may start the game with no file allowed to grow; not its records
 aqui=$(dirname "$0")
 echo "$*" >> "$aqui/mensagens.txt"
-grep -E '^Sig(Ign|Blk):' /proc/$$/status > "$aqui/caixa.sinais"
+# Read by the shell itself: while it starts a command it blocks every signal for a moment, and a
+# command reading its status could see that mask.
+while read -r campo valor; do
+  case $campo in SigIgn: | SigBlk:) echo "$campo $valor" ;; esac
+done < /proc/$$/status > "$aqui/caixa.sinais"
 echo $$ > "$aqui/caixa.tmp"
 (trap '' TERM; exec sleep 60) &
 echo $! >> "$aqui/caixa.tmp"
@@ -147,6 +151,26 @@ vivos_do_grupo() {  # pid...
   { ps -o pid=,stat= -p "$(echo "$@" | tr ' ' ,)" 2>/dev/null || true
     ps -eo pid=,pgid=,stat= | awk -v g="$1" '$2 == g { print $1, $3 }'
   } | awk '$2 !~ /^Z/ { print $1 }' | sort -u | tr '\n' ' '
+}
+
+# Called as soon as the game has ended: every process of the box (the pids given and the process
+# group of the first) must be gone within a second. $1 names the run in a failure.
+caixa_some() {  # nome pid...
+  local nome=$1 t0 ms sobra
+  shift
+  t0=$(agora_ms)
+  for _ in $(seq 20); do
+    ms=$(( $(agora_ms) - t0 ))
+    sobra=$(vivos_do_grupo "$@")
+    [[ -z "$sobra" ]] && break
+    sleep 0.05
+  done
+  if [[ -n "$sobra" ]]; then
+    # shellcheck disable=SC2086
+    kill -KILL $sobra 2>/dev/null || true
+    falha "$nome: da caixa ficaram os processos $sobra"
+  fi
+  echo "$nome: a caixa sumiu ate $ms ms depois do jogo"
 }
 
 abridor_pid() { cat "$PASTA/bin/abridor.pid" 2>/dev/null || true; }

@@ -18,14 +18,20 @@ conf_intacto || falha "conf.tvm mudou sem tela"
 
 inicia_xvfb
 
-# Each signal, on the menu, ends through the normal way out with 128 + its number.
-for sinal in INT:130 TERM:143 HUP:129; do
-  nome=${sinal%%:*}
+# Each signal, on the menu, ends through the normal way out with 128 + its number (the graphics
+# library's own handler, which would shut it down from inside the signal, says nothing). Also in a
+# game started with them blocked, as a launcher that sets its signal mask and execs may leave them.
+for sinal in INT:130 TERM:143 HUP:129 QUIT:131 TERM:143:bloqueados; do
+  IFS=: read -r nome esperado bloqueados <<< "$sinal"
+  inicio=(--default-signal="$nome")
+  [[ -n "$bloqueados" ]] && inicio=("--block-signal=INT,TERM,HUP,QUIT")
   refaz_pasta "$CONF"
-  inicia_ate_o_menu env --default-signal="$nome"
+  inicia_ate_o_menu env "${inicio[@]}"
   kill -s "$nome" "$JOGO_PID"
   espera_fim 5
-  [[ "$CODIGO" == "${sinal##*:}" ]] || falha "SIG$nome terminou com $CODIGO: $(cat "$PASTA/saida.txt")"
+  [[ "$CODIGO" == "$esperado" ]] || falha "SIG$nome ${bloqueados:+($bloqueados) }terminou com $CODIGO: $(cat "$PASTA/saida.txt")"
+  resto=$(grep -v '^ALSA lib' "$PASTA/saida.txt" || true)
+  [[ -z "$resto" ]] || falha "SIG$nome ${bloqueados:+($bloqueados) }disse '$resto'"
   conf_intacto || falha "conf.tvm mudou com SIG$nome"
 done
 
@@ -99,15 +105,21 @@ for caso in "TERM 143 simples --default-signal" "INT 130 com_filhos --ignore-sig
   grep -q "truco: Nao foi possivel carregar o arquivo erro.wav" "$PASTA/saida.txt" || falha "stderr: $(cat "$PASTA/saida.txt")"
 done
 
-# Started with SIGINT ignored (in the background, under nohup): it stays ignored, the game runs on.
-refaz_pasta "$CONF"
-inicia_ate_o_menu env --ignore-signal=INT
-kill -s INT "$JOGO_PID"
-sleep 1
-kill -0 "$JOGO_PID" 2>/dev/null || { espera_fim 1; falha "SIGINT ignorado terminou o jogo com $CODIGO"; }
-tecla Escape
-espera_fim 5
-[[ "$CODIGO" == 0 ]] || falha "ESC depois do SIGINT ignorado terminou com $CODIGO"
+# Started with a signal ignored (in the background, under nohup, by a script without job
+# control): it stays ignored and the game runs on. INT as the game's own; QUIT and the crash
+# signals the graphics library would catch; USR1, one the game leaves at its default action.
+for nome in INT QUIT ABRT FPE ILL SEGV USR1; do
+  refaz_pasta "$CONF"
+  inicia_ate_o_menu env --ignore-signal="$nome"
+  kill -s "$nome" "$JOGO_PID"
+  sleep 1
+  kill -0 "$JOGO_PID" 2>/dev/null || { espera_fim 1; falha "SIG$nome ignorado terminou o jogo com $CODIGO"; }
+  foto "ignorado_$nome"
+  tem_cor "ignorado_$nome" 200 360 132 22 "$COR_BRANCA" || falha "SIG$nome ignorado: o menu nao esta na tela"
+  tecla Escape
+  espera_fim 5
+  [[ "$CODIGO" == 0 ]] || falha "ESC depois do SIG$nome ignorado terminou com $CODIGO"
+done
 
 # A settings file that is a pipe, or a device: refused at once, as a missing one is.
 for tipo in fifo zero; do

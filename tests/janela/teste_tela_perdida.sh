@@ -3,7 +3,8 @@
 # remote link drops) while the files load, during the first calibration, in a match, many
 # times at varied moments, and while a message box is up: each time the game ends within 2 s
 # with exit code 1 and the one line that says so (the box's own complaint does not reach the
-# game's output), never a signal, a core, a hang or a sanitizer report, and conf.tvm is as it was.
+# game's output), never a signal, a core, a hang or a sanitizer report, conf.tvm is as it was and
+# nothing of the box stays.
 source "$(dirname "$0")/lib.sh" "$@"
 CONF='62 20\n63 0\n64 1\nNao modifique este arquivo'
 LINHA='truco: A conexao com a tela grafica foi perdida'
@@ -81,8 +82,9 @@ inicia_xvfb
 inicia_jogo
 janela > /dev/null
 espera_caixa_com_filhos
+caixa=$(caixa_pids)
 derruba_e_confere "com a caixa aberta" "$(caixa_pids | tail -n1)" "truco: Nao foi possivel carregar o arquivo erro.wav"
-# The wrapper and its child that ignores SIGTERM outlive the display; not the game's to end.
-# shellcheck disable=SC2046
-kill -KILL $(caixa_pids) 2>/dev/null || true
+# The wrapper and its child that ignores SIGTERM would outlive the display: the game ends them.
+# shellcheck disable=SC2086
+caixa_some "com a caixa aberta" $caixa
 echo ok
