@@ -2,10 +2,10 @@
 # The unit suite and a bounded long play under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with LeakSanitizer (part of ASan on Linux) checking every process at its exit, and the game
 # itself, built the same way, started on damaged asset files, under signals, with its display
-# killed or its window destroyed, closed by the window's close button and with a web link opener that never returns, in
-# a window (Xvfb). Any report fails the run: UBSan halts on its first finding, ASan and LSan end
-# the process with an error code (so a damaged-file start that reports anything does not end with
-# the expected code 1).
+# killed or its window destroyed, closed by the window's close button and with a web link opener
+# that never returns, in a window (Xvfb). Any report fails the run: UBSan halts on its first
+# finding, ASan and LSan end the process with an error code (so a damaged-file start that reports
+# anything does not end with the expected code 1).
 #
 #   .ci/sanitizers.sh [hands of the long play, default 800]
 #
