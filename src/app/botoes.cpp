@@ -88,10 +88,10 @@ const LinhaPedido kLinhasPedido[] = {
     {noveDoComputador, noveDoComputadorApagado, "ACEITAR NOVE", 40, -1, aceitaNove},
 };
 
-void linhaDePedidos(Partida* p, int* contador, int* fimDeMao, int yPlaca) {
+void linhaDePedidos(Partida* p, int* contador, int* fimDeMao, const Zona& placaPedido) {
   const int h = alturaTela();
   for (const LinhaPedido& linha : kLinhasPedido) {
-    const bool vivo = naZona(placa(20, yPlaca)) && *fimDeMao == 0 && p->rodada > -1 && p->vez == LADO_JOGADOR;
+    const bool vivo = naZona(placaPedido) && *fimDeMao == 0 && p->rodada > -1 && p->vez == LADO_JOGADOR;
     if (!vivo) {
       if (linha.estadoRotuloApagado(p)) rotulo(linha.x, h - 144, false, linha.rotulo);
       continue;
@@ -99,7 +99,7 @@ void linhaDePedidos(Partida* p, int* contador, int* fimDeMao, int yPlaca) {
     if (!linha.estado(p) || *contador <= linha.contadorMinimo) continue;
     rotulo(linha.x, h - 144, true, linha.rotulo);
     // Every effect hands the turn to the computer: no later row is live in the same pass.
-    if (*contador > 10 && apertaZona(placa(20, yPlaca))) linha.efeito(p);
+    if (*contador > 10 && apertaZona(placaPedido)) linha.efeito(p);
   }
 }
 
@@ -148,17 +148,19 @@ void desenhaBotoes(Partida* p, int* contador, int* fimDeMao, int* jogando, Confi
   const int yPedido = h - 152, yCorrer = h - 122, yRegras = h - 92, yMenu = h - 62;
   if (p->mostrarRegras == 1) mostraRegras(p);
   for (int y : {yPedido, yCorrer, yRegras, yMenu}) desenhaSprite(buffer, imagem(IMG_BOTAO), 20, y);
+  const Zona pedido = placa(20, yPedido), correr = placa(20, yCorrer), regras = placa(20, yRegras),
+             menu = placa(20, yMenu);
 
-  const bool regrasVivo = naZona(placa(20, yRegras)) && *fimDeMao == 0;
+  const bool regrasVivo = naZona(regras) && *fimDeMao == 0;
   rotulo(65, h - 84, regrasVivo, "REGRAS");
-  if (regrasVivo && *contador > 10 && apertaZona(placa(20, yRegras)) && primeiraVezNaPressao())
+  if (regrasVivo && *contador > 10 && apertaZona(regras) && primeiraVezNaPressao())
     p->mostrarRegras = (p->mostrarRegras == 1) ? 0 : 1;
 
-  linhaDePedidos(p, contador, fimDeMao, yPedido);
+  linhaDePedidos(p, contador, fimDeMao, pedido);
 
-  const bool correrVivo = naZona(placa(20, yCorrer)) && *fimDeMao == 0;
+  const bool correrVivo = naZona(correr) && *fimDeMao == 0;
   rotulo(65, h - 114, correrVivo, "CORRER");
-  if (correrVivo && p->rodada > -1 && apertaZona(placa(20, yCorrer))) {
+  if (correrVivo && p->rodada > -1 && apertaZona(correr)) {
     p->jogadorCorreu = 1;
     *fimDeMao = 1;
   }
@@ -166,10 +168,10 @@ void desenhaBotoes(Partida* p, int* contador, int* fimDeMao, int* jogando, Confi
   // MENU answers on its plate, as the others do, although its label sits further in: a zone
   // shifted to the label would leave the plate's left part dead and let a click on the bare felt
   // give up the match.
-  const bool menuVivo = naZona(placa(20, yMenu)) && *fimDeMao == 0;
+  const bool menuVivo = naZona(menu) && *fimDeMao == 0;
   rotulo(70, h - 54, menuVivo, "MENU");
   // Leaving the match is a change of screen: the press stays latched until it is released.
-  if (menuVivo && *contador > 10 && apertaZona(placa(20, yMenu)) && trocaDeTela())
+  if (menuVivo && *contador > 10 && apertaZona(menu) && trocaDeTela())
     voltaAoMenu(p, jogando, config, torneio, contadorAnimacao);
 
   // Press edge: a held button acts once; its release makes the next press act at once. The

@@ -34,9 +34,9 @@ bool escPedido();
 // calibration's), before anything reads the mouse: every question of the pass (botaoEsquerdo,
 // botaoDireito, naZona, the pointer, the keys) reads the picture taken here.
 // A press the input thread saw come down shows from this look, as coming down where it did; one
-// already released shows for this one pass, at that place, then up (a key likewise). A held press that was
-// released and pressed again since the last look shows up here and the new press at the next
-// look, so that every button sees it as a new press. A press that the input thread did not report
+// already released shows for this one pass, at that place, then up (a key likewise). A held
+// press that was released and pressed again since the last look shows up here and the new press
+// at the next look, so that every button sees it as a new press. A press that the input thread did not report
 // began where the pointer is now, or nowhere when the button has never been seen up (a press
 // already held when the game first looks). A look that finds the left button up ends its press
 // and frees the screen-changing buttons.
