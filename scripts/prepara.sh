@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages of scripts/pacotes.txt and builds the game into
-# build/jogo (binary, generated assets, settings file). Sourced by jogar.sh and testar.sh.
+# Installs the missing Debian packages of scripts/pacotes.txt and builds into build/: the targets
+# given (jogar.sh asks for the game alone, `truco`, which brings its generated assets and settings
+# file into build/jogo), or everything, the tests included, when none is given (testar.sh).
 set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -19,4 +20,6 @@ if ((${#faltam[@]})); then
 fi
 
 cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$raiz/build" -j"$(nproc)"
+alvos=()
+(($#)) && alvos=(--target "$@")
+cmake --build "$raiz/build" -j"$(nproc)" "${alvos[@]}"

@@ -31,9 +31,7 @@ void fechaArquivoConfig(std::FILE* conf, bool gravou) {
   const bool fechou = std::fclose(conf) == 0;
   // The values stay in memory and the game goes on; the file keeps what it had.
   if (!gravou || !fechou) {
-    plataforma.avisa("Erro ao gravar conf.tvm");
-    // The box held the game: clicks on it were not meant for the screen under it.
-    observaDepoisDaEspera();
+    avisaOJogador("Erro ao gravar conf.tvm");
   }
 }
 

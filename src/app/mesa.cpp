@@ -182,9 +182,6 @@ bool trataPedidoPendente(Jogo* j) {
     if (pausa(&p.contadorPausa, 30) == 1) {
       p.contadorPausa = 0;
       decisaoComputador(&j->computador, &p, j->cartasNaMesa, j->semente, buffer, &j->config);
-      // The answer may hold the game for seconds, the computer pondering the human's card under
-      // "Pensando...": what was clicked meanwhile was clicked on that.
-      observaDepoisDaEspera();
       // A call of the human left unanswered means the computer ran from it.
       if (p.truco == PEDIDO_PELO_JOGADOR || p.seis == PEDIDO_PELO_JOGADOR || p.nove == PEDIDO_PELO_JOGADOR) {
         p.computadorCorreu = 1;

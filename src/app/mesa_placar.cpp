@@ -26,12 +26,6 @@ int branco() { return makecol(255, 255, 255); }
 // The ladder's messages go straight to the screen and are held by a blocking wait.
 void textoNaTela(int x, int y, const char* texto) { textprintf_ex(screen, calibri, x, y, branco(), -1, "%s", texto); }
 void painelNaTela(int y) { draw_sprite(screen, imagem(IMG_PAINEL_MENSAGEM), 290, y); }
-// Holds the message with no pass; the presses made on it act on nothing.
-void seguraMensagem(int ms) {
-  plataforma.espera(ms);
-  observaDepoisDaEspera();
-}
-
 // The notice of the human's TRUCO in a hand of 10; only its OK leaves it.
 void avisoTrucoNaMaoDe10(Jogo* j) {
   const int w = larguraTela(), h = alturaTela();
@@ -66,7 +60,7 @@ void valorEPenalidadeMaoDe10(Jogo* j) {
     painelNaTela(280);
     textprintf_ex(screen, font, 370, 300, branco(), -1, "IXI, TRUQUEI NA MAO DE 10");
     textprintf_ex(screen, font, 370, 330, branco(), -1, "GANHOU 4 PONTOS.");
-    seguraMensagem(250 * t);
+    seguraOJogo(250 * t);
   }
 }
 
@@ -91,7 +85,7 @@ void telaFimDeTorneio(Jogo* j, bool campeao) {
     tor.animacao = 0;
     for (int& lugar : tor.participante) lugar = PARTICIPANTE_NENHUM;
     for (int& v : tor.vencedor) v = PARTICIPANTE_NENHUM;
-    if (key[KEY_SPACE]) {
+    if (teclaApertada(TECLA_ESPACO)) {
       tor.estado = TORNEIO_SORTEIO;
       j->config.iniciar = 0;
       j->contador = 0;
@@ -142,13 +136,13 @@ void queda(Jogo* j, int lado) {
     textoNaTela(370, 300, "Voce ganhou 1 QUEDA");
   else
     textoNaTela(350, 300, "O Computador ganhou 1 QUEDA");
-  seguraMensagem(ESPERA_MENSAGEM);
+  seguraOJogo(ESPERA_MENSAGEM);
   if (p.modoTorneio == 1 && p.quedas[lado] == 0) {
     // The hint takes the queda message's place on a clean panel.
     painelNaTela(270);
     textoNaTela(300, 300, humano ? "Se voce ganhar mais uma vence a rodada"
                                  : "Se o computador ganhar mais uma perde o torneio");
-    seguraMensagem(ESPERA_DICA);
+    seguraOJogo(ESPERA_DICA);
   }
   p.contadorPausa = 0;
   p.quedas[lado]++;
@@ -165,7 +159,7 @@ void degrau(Jogo* j, int lado) {
         textoNaTela(370, 300, "Voce ganhou 1 JOGO");
       else
         textoNaTela(350, 300, "O Computador ganhou 1 JOGO");
-      seguraMensagem(ESPERA_MENSAGEM);
+      seguraOJogo(ESPERA_MENSAGEM);
     }
     p.pontos[0] = p.pontos[1] = 0;
     p.jogos[lado]++;

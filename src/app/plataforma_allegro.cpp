@@ -91,6 +91,14 @@ void esperaAllegro(int ms) {
   for (int resta = ms; resta > 0 && !fimPedido(); resta -= PASSO) rest(resta < PASSO ? resta : PASSO);
 }
 
+// One look at whether the message box has ended, reaping it if so; its pid is unpublished the
+// moment the wait returns it (or finds it gone), before anything else runs. waitpid's result.
+pid_t colheCaixa(pid_t caixa, int* status) {
+  const pid_t r = waitpid(caixa, status, WNOHANG);
+  if (r == caixa || (r < 0 && errno != EINTR)) pidDaCaixa.store(0);
+  return r;
+}
+
 // Ends the message box with everything it started (its process group): SIGTERM, then SIGKILL to
 // whatever of the group is still there half a second later, so that a box that ignores SIGTERM
 // or is stopped cannot hold the game. The box itself is signalled too, as it may have left its
@@ -100,19 +108,17 @@ void encerraCaixa(pid_t caixa) {
   bool colhida = false;
   const auto colhe = [&] {
     if (colhida) return;
-    const pid_t r = waitpid(caixa, nullptr, WNOHANG);
+    const pid_t r = colheCaixa(caixa, nullptr);
     colhida = r == caixa || (r < 0 && errno != EINTR);
   };
-  kill(-caixa, SIGTERM);
-  kill(caixa, SIGTERM);
+  sinalizaCaixa(caixa, SIGTERM);
   for (const long limite = agoraMs() + 500; agoraMs() < limite; pausaCurta()) {
     colhe();
     // Only once the box is reaped: until then its own zombie still counts in the group.
     if (colhida && kill(-caixa, 0) != 0) return;
   }
-  kill(-caixa, SIGKILL);
-  if (colhida) return;
-  kill(caixa, SIGKILL);  // not reaped yet, so the pid is still the box's
+  // Once reaped, the pid alone may already be another program's.
+  sinalizaCaixa(caixa, SIGKILL, colhida);
   for (const long limite = agoraMs() + 500; !colhida && agoraMs() < limite; pausaCurta()) colhe();
 }
 
@@ -134,13 +140,10 @@ void caixaDeMensagem(const char* texto) {
     std::fflush(stdout);
     return;
   }
-  caixaAberta.store(pid);
-  struct Colhida {
-    ~Colhida() { caixaAberta.store(0); }  // every way out of the wait below reaped it, or found it gone
-  } colhida;
+  pidDaCaixa.store(pid);
   int status = 0;
   for (;;) {
-    const pid_t r = waitpid(pid, &status, WNOHANG);
+    const pid_t r = colheCaixa(pid, &status);
     if (r == pid) break;
     if (r < 0 && errno != EINTR) return;
     if (fimPedido()) {

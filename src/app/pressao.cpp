@@ -29,7 +29,7 @@ struct Botao {
   std::uint32_t vistas = 0; // presses of the input thread already taken
   // The press shown began from the library's state before its report came: the next report
   // is that same press.
-  bool devida = false;
+  bool relatoPorVir = false;
   // A press reported and not shown yet (a held press had first to show its release).
   bool pendente = false;
   int pendenteX = 0, pendenteY = 0;
@@ -81,8 +81,8 @@ bool olha(int indice, bool vivo, int x, int y, bool depoisDeEspera, bool* noLuga
   const std::uint64_t d = descidas[indice].load(std::memory_order_acquire);
   std::uint32_t novas = contagem(d) - b.vistas;
   b.vistas = contagem(d);
-  if (novas > 0 && b.devida) novas--;
-  b.devida = false;
+  if (novas > 0 && b.relatoPorVir) novas--;
+  b.relatoPorVir = false;
   if (novas > 0) {
     b.pendente = true;
     b.pendenteX = xDe(d);
@@ -110,44 +110,47 @@ bool olha(int indice, bool vivo, int x, int y, bool depoisDeEspera, bool* noLuga
   }
   if (!b.segurada) {
     comeca(b, indice, b.soltoVisto, x, y);
-    b.devida = true;
+    b.relatoPorVir = true;
   }
   return true;
 }
 
 // The keys: how many times each came down, counted by the input thread, which alone writes
 // `abaixada`. Only a key that was up counts: the library reports a held key again at every repeat.
-constexpr int kCodigoTecla[2] = {KEY_ESC, KEY_ENTER};
-std::atomic<std::uint32_t> teclasDescidas[2];
+// The one list of the keys the game reads; nothing else reads the library's key[].
+constexpr int kCodigoTecla[NUM_TECLAS_VIGIADAS] = {KEY_ESC, KEY_ENTER, KEY_SPACE};
+std::atomic<std::uint32_t> teclasDescidas[NUM_TECLAS_VIGIADAS];
 static_assert(std::atomic<std::uint32_t>::is_always_lock_free, "the input thread must never wait");
-bool abaixada[2] = {false, false};
+bool abaixada[NUM_TECLAS_VIGIADAS] = {};
 
 // One key as the looks have seen it.
 struct Tecla {
-  std::uint32_t vistas = 0;  // presses of the input thread already taken
-  bool segurada = false;     // the library showed it down at the last look
-  bool devida = false;       // ... before its report, which the next look finds
+  std::uint32_t vistas = 0;   // presses of the input thread already taken
+  bool segurada = false;      // the library showed it down at the last look
+  bool relatoPorVir = false;  // ... before its report, which the next look finds
 };
-Tecla teclas[2];
-bool fotoTecla[2] = {false, false};
+Tecla teclas[NUM_TECLAS_VIGIADAS];
+bool fotoTecla[NUM_TECLAS_VIGIADAS] = {};
 
 // As olha for the buttons: the library marks a key down just before the input thread reports it.
 void olhaTeclas(bool depoisDeEspera) {
-  for (int i = 0; i < 2; i++) {
+  for (int i = 0; i < NUM_TECLAS_VIGIADAS; i++) {
     Tecla& k = teclas[i];
     const std::uint32_t contagem = teclasDescidas[i].load(std::memory_order_acquire);
     std::uint32_t novas = contagem - k.vistas;
     k.vistas = contagem;
-    if (novas > 0 && k.devida) novas--;
+    if (novas > 0 && k.relatoPorVir) novas--;
     const bool vivo = key[kCodigoTecla[i]] != 0;
-    k.devida = vivo && !k.segurada && novas == 0;
+    k.relatoPorVir = vivo && !k.segurada && novas == 0;
     k.segurada = vivo;
     fotoTecla[i] = vivo || (novas > 0 && !depoisDeEspera);
   }
 }
 
+// The library's input thread calls this with every key that goes down (a repeat included) or up
+// (the code with 0x80 added).
 void aoMudarUmaTecla(int codigo) {
-  for (int i = 0; i < 2; i++) {
+  for (int i = 0; i < NUM_TECLAS_VIGIADAS; i++) {
     if ((codigo & 0x7f) != kCodigoTecla[i]) continue;
     const bool desce = (codigo & 0x80) == 0;
     if (desce && !abaixada[i]) teclasDescidas[i].fetch_add(1, std::memory_order_release);
@@ -189,7 +192,12 @@ bool escPedido() {
 }
 
 void observaPressao() { olhaTudo(false); }
+
+namespace {
 void observaDepoisDaEspera() { olhaTudo(true); }
+// Before main: no hold can come before this reader is in place to spend what was made on it.
+[[maybe_unused]] const bool esperasLigadas = (aoFimDaEspera = observaDepoisDaEspera, true);
+}  // namespace
 
 void registraDescida(BotaoMouse botao, int x, int y) {
   std::atomic<std::uint64_t>& d = descidas[botao];
@@ -200,8 +208,6 @@ void registraDescida(BotaoMouse botao, int x, int y) {
                                   std::memory_order_relaxed)) {
   }
 }
-
-void registraTecla(TeclaVigiada tecla) { teclasDescidas[tecla].fetch_add(1, std::memory_order_release); }
 
 void instalaRegistroDeDescidas() {
   mouse_callback = aoMudarOMouse;

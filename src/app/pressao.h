@@ -2,8 +2,8 @@
 // per pass, presses latched where the library's input thread sees them come down (so that a
 // click shorter than a pass still counts), where the press now held began, the latch of the
 // buttons that change the screen, once per press for toggles and the repeat of steppers.
-// The same for the two keys the game answers, ESC and ENTER. Each screen asks here with its own
-// hot zones; nothing here draws.
+// The same for the keys the game answers, ESC, ENTER and SPACE: no key is read from the library's
+// key[] anywhere else. Each screen asks here with its own hot zones; nothing here draws.
 #pragma once
 
 enum BotaoMouse { BOTAO_ESQUERDO = 0, BOTAO_DIREITO = 1 };
@@ -24,8 +24,9 @@ int ponteiroY();
 // The pointer of this pass's look lies in the zone.
 inline bool naZona(const Zona& z) { return dentroDaZona(ponteiroX(), ponteiroY(), z); }
 
-// The keys as this pass's look saw them: down, or pressed and released since the look before.
-enum TeclaVigiada { TECLA_ESC = 0, TECLA_ENTER = 1 };
+// The keys as this pass's look saw them: down, or pressed and released since the look before. A
+// key held with auto-repeat is one press.
+enum TeclaVigiada { TECLA_ESC = 0, TECLA_ENTER = 1, TECLA_ESPACO = 2, NUM_TECLAS_VIGIADAS };
 bool teclaApertada(TeclaVigiada tecla);
 // ESC at the top of a pass, before its look: down now, seen by the last look, or pressed since.
 bool escPedido();
@@ -42,17 +43,14 @@ bool escPedido();
 // and frees the screen-changing buttons.
 void observaPressao();
 
-// After a blocking wait (a message held on the screen, the computer pondering, a message box):
-// the presses and keys that came down and went up meanwhile were made on the wait's picture and
-// are spent; a press still held began where it came down. Then the rest of the pass reads the
-// picture taken here.
-void observaDepoisDaEspera();
+// Every hold of the game (seguraOJogo, avisaOJogador: a message held on the screen, the computer
+// pondering, a message box) ends with a look of its own: the presses and keys that came down and
+// went up meanwhile were made on the held picture and are spent; a press still held began where
+// it came down. Then the rest of the pass reads the picture taken there.
 
 // A button came down with the pointer at (x, y). Called by the library's input thread (lock-free,
 // nothing else), and by tests in its place.
 void registraDescida(BotaoMouse botao, int x, int y);
-// A key came down; as registraDescida.
-void registraTecla(TeclaVigiada tecla);
 // Makes the library's input thread report every press and key here; after the mouse and the
 // keyboard are installed.
 void instalaRegistroDeDescidas();

@@ -99,6 +99,7 @@ void init() {
     std::exit(-1);
   }
   instalaSinais();
+  instalaSaidaSemJanela();
   int profundidade = desktop_color_depth();
   if (profundidade == 0) profundidade = 32;
   set_color_depth(profundidade);

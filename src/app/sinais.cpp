@@ -10,7 +10,7 @@
 
 #include "plataforma.h"
 
-std::atomic<pid_t> caixaAberta{0};
+std::atomic<pid_t> pidDaCaixa{0};
 
 namespace {
 
@@ -56,11 +56,14 @@ void instala(int sinal, void (*tratador)(int), struct sigaction* antes = nullptr
 
 }  // namespace
 
+void sinalizaCaixa(pid_t caixa, int sinal, bool colhida) {
+  kill(-caixa, sinal);
+  if (!colhida) kill(caixa, sinal);
+}
+
 void derrubaCaixa() {
-  const pid_t caixa = caixaAberta.load();
-  if (caixa <= 0) return;
-  kill(-caixa, SIGKILL);
-  kill(caixa, SIGKILL);  // the box may have left its group
+  const pid_t caixa = pidDaCaixa.load();
+  if (caixa > 0) sinalizaCaixa(caixa, SIGKILL);
 }
 
 void lembraSinaisIgnorados() {

@@ -27,9 +27,25 @@ void instalaBotaoFechar();
 // locks held by its input thread, and static records may already be gone while the main thread
 // still draws. Any other request the display refuses is told on stderr and the game goes on.
 void instalaPerdaDaTela();
-// The message box while it is up: its pid, also its process group's, or 0. Set once it started and
-// cleared once it was reaped.
-extern std::atomic<pid_t> caixaAberta;
+// What a request the display refused means. A window that is not there any more, and one of the
+// game's (the drawing window, the frame the library keeps it in, the full-screen window): another
+// program destroyed it, every drawing from now on would be refused too, and the game ends
+// (RECUSA_JANELA_PERDIDA). Once the game is on its way out (`terminando`) a window gone changes
+// nothing: the library's shutdown finds the hidden window of the full screen destroyed while the
+// game played on, and the end keeps its own code (RECUSA_CALADA). Anything else concerns that one
+// request: told on stderr, and the game goes on (RECUSA_CONTADA).
+enum Recusa { RECUSA_CONTADA, RECUSA_JANELA_PERDIDA, RECUSA_CALADA };
+Recusa avaliaRecusa(int codigoDeErro, unsigned long recurso, bool terminando);
+// After the library started, so that this runs before its own exit routine: from the moment the
+// process begins to exit, the refusals of the library's shutdown on a window already gone are
+// silent, and the game ends with its own code.
+void instalaSaidaSemJanela();
+// The message box's pid (also its process group's) while it is up and not reaped, or 0: set once it
+// started, cleared the moment a wait returns it (its pid may then be another program's).
+extern std::atomic<pid_t> pidDaCaixa;
+// Sends `sinal` to the message box's process group and, while `colhida` is false, to the box
+// itself, which may have left its group. Safe in a signal handler.
+void sinalizaCaixa(pid_t caixa, int sinal, bool colhida = false);
 // Ends the message box and all of its group at once (no time to wait for it to go by itself), for
 // the ways out that end the process from a handler. Safe in a signal handler.
 void derrubaCaixa();

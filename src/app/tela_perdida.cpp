@@ -4,7 +4,9 @@
 #include <unistd.h>
 #include <xalleg.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 
 #include "sinais.h"
 
@@ -27,13 +29,21 @@ bool janelaDoJogo(XID id) {
   return id != None && (id == _xwin.window || id == _xwin.wm_window || id == _xwin.fs_window);
 }
 
-// A request refused because the game's window (or the frame the library keeps it in) is not there
-// any more: another program destroyed it, and every drawing from now on would be refused too.
-// Anything else concerns that one request, and the game goes on; it says so once for each kind of
-// refusal in a row, as a refused drawing comes back on every frame.
+// Set once the process is on its way out (exit handlers running, the library's shutdown among them).
+std::atomic<bool> saindo{false};
+
+extern "C" void marcaSaida() { saindo.store(true); }
+
 extern "C" int pedidoRecusado(Display* tela, XErrorEvent* erro) {
-  if ((erro->error_code == BadWindow || erro->error_code == BadDrawable) && janelaDoJogo(erro->resourceid))
-    terminaJa("truco: A janela do jogo foi fechada por outro programa\n");
+  switch (avaliaRecusa(erro->error_code, erro->resourceid, saindo.load())) {
+    case RECUSA_JANELA_PERDIDA:
+      terminaJa("truco: A janela do jogo foi fechada por outro programa\n");
+    case RECUSA_CALADA:
+      return 0;
+    case RECUSA_CONTADA:
+      break;
+  }
+  // It says so once for each kind of refusal in a row, as a refused drawing comes back on every frame.
   static int ultimo = -1;
   const int este = erro->error_code << 16 | erro->request_code << 8 | erro->minor_code;
   if (este == ultimo) return 0;
@@ -50,6 +60,14 @@ extern "C" int pedidoRecusado(Display* tela, XErrorEvent* erro) {
 
 }  // namespace
 
+Recusa avaliaRecusa(int codigoDeErro, unsigned long recurso, bool terminando) {
+  const bool semJanela = codigoDeErro == BadWindow || codigoDeErro == BadDrawable;
+  // The library's shutdown names windows it may already have forgotten, so any window will do.
+  if (semJanela && terminando) return RECUSA_CALADA;
+  if (semJanela && janelaDoJogo(recurso)) return RECUSA_JANELA_PERDIDA;
+  return RECUSA_CONTADA;
+}
+
 // Xlib wants XInitThreads before any other of its calls in a program with threads; the library
 // calls it again when it opens the display, which is harmless.
 void instalaPerdaDaTela() {
@@ -57,3 +75,5 @@ void instalaPerdaDaTela() {
   XSetIOErrorHandler(telaPerdida);
   XSetErrorHandler(pedidoRecusado);
 }
+
+void instalaSaidaSemJanela() { std::atexit(marcaSaida); }

@@ -105,7 +105,7 @@ void trucoNaSegundaPerdida(Ia* ia, const Leitura& v) {
     if (v.forcaMaior <= 9 && v.somaForcas > 9 && v.sorte < v.ousadia / 5 + v.pedidos) aceitaTruco(ia);
   }
   // 12: the human's card is down: the computer ponders it for three seconds and decides nothing
-  if (v.jogadas == 1) plataforma.espera(3000);
+  if (v.jogadas == 1) seguraOJogo(3000);
 }
 
 // Second trick after the computer took the first (it leads the second).

@@ -21,6 +21,18 @@ std::atomic<int> fechamentoPedido{0};
 
 Plataforma plataforma = {nadaToca, nadaCarrega, nadaEspera, nadaFala, nadaTroca, nadaAbre, relogioParede, nadaAvisa};
 
+void (*aoFimDaEspera)() = nullptr;
+
+void seguraOJogo(int ms) {
+  plataforma.espera(ms);
+  if (aoFimDaEspera) aoFimDaEspera();
+}
+
+void avisaOJogador(const char* texto) {
+  plataforma.avisa(texto);
+  if (aoFimDaEspera) aoFimDaEspera();
+}
+
 void restauraPlataformaPadrao() {
   plataforma = Plataforma{nadaToca, nadaCarrega, nadaEspera, nadaFala, nadaTroca, nadaAbre, relogioParede, nadaAvisa};
 }

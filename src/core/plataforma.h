@@ -42,3 +42,12 @@ inline bool fimPedido() { return sinalRecebido != 0 || fechamentoPedido != 0; }
 
 // Restores the harmless defaults (nothing plays, nothing waits).
 void restauraPlataformaPadrao();
+
+// Holds the game where it stands, with no pass (a message left on the screen, the computer
+// pondering a card): plataforma.espera, then aoFimDaEspera. What the player did meanwhile was done
+// on the held picture and is spent, so the rest of the pass does not take it for its own.
+void seguraOJogo(int ms);
+// Tells the player something went wrong (plataforma.avisa); its box holds the game as above.
+void avisaOJogador(const char* texto);
+// Spends the input made during a hold; set by the front end's reader of the mouse and the keys.
+extern void (*aoFimDaEspera)();

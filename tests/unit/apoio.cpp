@@ -28,8 +28,19 @@ void soltaEntrada(int x, int y) {
   mouse_x = x;
   mouse_y = y;
   mouse_b = 0;
-  for (int k = 0; k < KEY_MAX; k++) key[k] = 0;
+  for (int k = 1; k < KEY_MAX; k++) mudaTecla(k, false);
   observaPressao();  // the game has seen the button up: no press stays latched into the next case
+}
+
+void mudaTecla(int codigo, bool abaixa) {
+  instalaRegistroDeDescidas();  // the game's callback, as at start-up
+  key[codigo] = abaixa ? -1 : 0;
+  keyboard_lowlevel_callback(abaixa ? codigo : codigo | 0x80);
+}
+
+void toqueDeTecla(int codigo) {
+  mudaTecla(codigo, true);
+  mudaTecla(codigo, false);
 }
 
 void apertaEsquerdo(int x, int y) {

@@ -26,6 +26,11 @@ void soltaEntrada(int x = 0, int y = 0);
 void apertaEsquerdo(int x, int y);
 // Moves the pointer with the buttons as they are: a held press slides to (x, y).
 void arrastaPara(int x, int y);
+// A key goes down (`abaixa`) or up as the library's input thread does it: key[] first, then the
+// low-level keyboard callback the game installs. A repeat of a held key is another `abaixa`.
+void mudaTecla(int codigo, bool abaixa);
+// A key pressed and released between two looks, too quick for any pass to see it in key[].
+void toqueDeTecla(int codigo);
 
 // A sample started through the platform table.
 struct SomTocado {

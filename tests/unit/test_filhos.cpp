@@ -6,16 +6,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "plataforma.h"
 #include "plataforma_allegro.h"
+#include "sinais.h"
 
 namespace {
 // The programs the game asked to start, by the name it gave; the test binary is linked with
@@ -137,6 +140,63 @@ TEST(Filhos, NenhumaCaixaDepoisDoPedidoDeFim) {
     fechamentoPedido = 0;
     EXPECT_EQ(iniciados, c.caixa ? std::vector<std::string>{"xmessage"} : std::vector<std::string>{});
     EXPECT_EQ(erro, "truco: Erro ao gravar conf.tvm\n");
+  }
+  restauraPlataformaPadrao();
+}
+
+// The box's pid is published while the box is up, for the handlers that must take it down, and
+// unpublished the moment it is reaped: before the text of a box that failed goes to stdout (which
+// can block on a full pipe), and when the game's end took the box down. A handler must never find a
+// pid that may be another program's by then.
+TEST(Filhos, PidDaCaixaSoEnquantoNaoFoiColhida) {
+  struct Caso {
+    const char* nome;
+    const char* caixa;
+    bool jogoTermina;  // a signal asks the game to end while the box is up
+  };
+  const Caso casos[] = {
+      {"a caixa falha", "echo $$ > \"$(dirname \"$0\")/pid\"; sleep 0.3; exit 1", false},
+      {"o jogo termina com ela aberta", "echo $$ > \"$(dirname \"$0\")/pid\"; exec sleep 60", true},
+  };
+  instalaPlataformaAllegro();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    PastaDeProgramas bin;
+    bin.programa("xmessage", c.caixa);
+    const std::string arquivoPid = bin.caminho("pid");
+    // What the handlers would find while the box is up, watched from another thread.
+    std::atomic<pid_t> publicado{0};
+    std::thread vigia([&] {
+      for (int i = 0; i < 1000 && !publicado; i++) {
+        publicado = pidDaCaixa.load();
+        if (!publicado) usleep(1000);
+      }
+      if (c.jogoTermina) sinalRecebido = SIGTERM;
+    });
+    // stdout, as the game writes the failed box's text there: what was published at that moment.
+    pid_t aoEscrever = -1;
+    cookie_io_functions_t funcoes{};
+    funcoes.write = [](void* cookie, const char*, size_t n) -> ssize_t {
+      *static_cast<pid_t*>(cookie) = pidDaCaixa.load();
+      return static_cast<ssize_t>(n);
+    };
+    std::FILE* saidaAntes = stdout;
+    stdout = fopencookie(&aoEscrever, "w", funcoes);
+    testing::internal::CaptureStderr();
+    plataforma.avisa("Erro ao gravar conf.tvm");
+    testing::internal::GetCapturedStderr();
+    std::fclose(stdout);
+    stdout = saidaAntes;
+    vigia.join();
+    sinalRecebido = 0;
+    const std::string pid = leArquivo(arquivoPid);
+    ASSERT_FALSE(pid.empty()) << "the box did not start";
+    EXPECT_EQ(publicado.load(), std::stoi(pid)) << "the box's pid while it was up";
+    EXPECT_EQ(pidDaCaixa.load(), 0) << "still published after the box was reaped";
+    if (c.jogoTermina)
+      EXPECT_EQ(aoEscrever, -1) << "a box ended with the game wrote its text";
+    else
+      EXPECT_EQ(aoEscrever, 0) << "published while the failed box's text was written";
   }
   restauraPlataformaPadrao();
 }

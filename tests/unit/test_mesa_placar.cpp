@@ -282,10 +282,16 @@ TEST_P(FinalDoTorneio, TelaDoFimSoSaiComEspacoEVoltaAoMenu) {
       voltas.figura = spriteEm(buffer, imagem(IMG_CAMPEAO), 100, 150);
       voltas.naTela = corEm(screen, 350, 300) == corEm(buffer, 350, 300) && corEm(screen, 20, 20) == corEm(buffer, 20, 20);
     }
-    if (voltas.n == 2) key[KEY_SPACE] = 1;  // seen by the third turn
+    // Tapped during the second turn's rest, quicker than a turn: seen by the third turn.
+    if (voltas.n == 2) toqueDeTecla(KEY_SPACE);
+    // The screen missed it: end the loop instead of hanging.
+    if (voltas.n == 3 && g.torneio.estado == TORNEIO_FINAL) fechamentoPedido = 1;
   };
   quadroPartida(&j);
   gravador.aoEsperar = nullptr;
+  const bool semEspaco = fechamentoPedido != 0;
+  fechamentoPedido = 0;
+  ASSERT_FALSE(semEspaco) << "SPACE tapped between two turns did not end the screen";
   EXPECT_EQ(voltas.n, 3);
   EXPECT_EQ(gravador.esperas, (std::vector<int>{t, t, t}));
   EXPECT_TRUE(voltas.limpouTorneio);

@@ -307,40 +307,70 @@ TEST_F(Pressao, CliqueDuranteACaixaDeErroDeGravacaoNaoAgeDepoisDela) {
   EXPECT_TRUE(saidas.empty());
 }
 
-// ESC and ENTER pressed and released between two looks count once, at the next look, as clicks
-// do; a report that comes after a look that saw the key down is that same press; taps made during
-// a blocking wait are spent with its clicks.
-TEST_F(Pressao, TeclaMaisCurtaQueUmPassoContaUmaVez) {
-  registraTecla(TECLA_ENTER);
-  observaPressao();
-  EXPECT_TRUE(teclaApertada(TECLA_ENTER));
-  observaPressao();
-  EXPECT_FALSE(teclaApertada(TECLA_ENTER));
+// Each key the game reads, fed as the library's input thread feeds it (key[] and the low-level
+// callback): a tap between two looks counts once, at the next look, as a click does; two taps in
+// two passes are two presses; a key held with auto-repeat is one press, not seen again after its
+// release; a report that comes after a look that saw the key down is that same press; a tap made
+// during a hold of the game is spent with its clicks.
+struct TeclaLida {
+  TeclaVigiada tecla;
+  int codigo;
+  const char* nome;
+};
+class Tecla : public Pressao, public testing::WithParamInterface<TeclaLida> {};
 
-  key[KEY_ENTER] = 1;
-  observaPressao();
-  EXPECT_TRUE(teclaApertada(TECLA_ENTER));
-  registraTecla(TECLA_ENTER);
-  key[KEY_ENTER] = 0;
-  observaPressao();
-  EXPECT_FALSE(teclaApertada(TECLA_ENTER));
+TEST_P(Tecla, ToqueConteUmaVezERepeticaoNaoConta) {
+  const TeclaVigiada tecla = GetParam().tecla;
+  const int codigo = GetParam().codigo;
+  const auto olha = [&] {
+    observaPressao();
+    return teclaApertada(tecla);
+  };
+  toqueDeTecla(codigo);
+  EXPECT_TRUE(olha());
+  EXPECT_FALSE(olha());
+  toqueDeTecla(codigo);
+  EXPECT_TRUE(olha()) << "a second tap, in a pass of its own";
+  EXPECT_FALSE(olha());
 
-  registraTecla(TECLA_ENTER);
-  observaDepoisDaEspera();
-  EXPECT_FALSE(teclaApertada(TECLA_ENTER));
-  observaPressao();
-  EXPECT_FALSE(teclaApertada(TECLA_ENTER));
+  mudaTecla(codigo, true);
+  EXPECT_TRUE(olha());
+  for (int r = 0; r < 3; r++) mudaTecla(codigo, true);  // the keyboard's auto-repeat
+  EXPECT_TRUE(olha());
+  mudaTecla(codigo, true);
+  mudaTecla(codigo, false);
+  EXPECT_FALSE(olha()) << "the repeats counted as presses";
 
-  // ESC is asked at the top of a pass, before its look: a tap since the last look ends the loop.
+  // The library marks the key down a moment before its thread reports it.
+  key[codigo] = -1;
+  EXPECT_TRUE(olha());
+  keyboard_lowlevel_callback(codigo);
+  mudaTecla(codigo, false);
+  EXPECT_FALSE(olha());
+
+  toqueDeTecla(codigo);
+  seguraOJogo(2000);
+  EXPECT_FALSE(teclaApertada(tecla));
+  EXPECT_FALSE(olha());
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, Tecla,
+                         testing::Values(TeclaLida{TECLA_ESC, KEY_ESC, "ESC"}, TeclaLida{TECLA_ENTER, KEY_ENTER, "ENTER"},
+                                         TeclaLida{TECLA_ESPACO, KEY_SPACE, "ESPACO"}),
+                         [](const testing::TestParamInfo<TeclaLida>& info) { return std::string(info.param.nome); });
+
+// ESC is asked at the top of a pass, before its look: a tap since the last look ends the loop;
+// one made during a hold does not.
+TEST_F(Pressao, EscCurtoTerminaOLacoNoPassoSeguinte) {
   ASSERT_TRUE(continuaLaco(&j));
-  registraTecla(TECLA_ESC);
+  toqueDeTecla(KEY_ESC);
   EXPECT_FALSE(continuaLaco(&j));
   observaPressao();
   EXPECT_FALSE(continuaLaco(&j));
   observaPressao();
   EXPECT_TRUE(continuaLaco(&j));
-  registraTecla(TECLA_ESC);
-  observaDepoisDaEspera();
+  toqueDeTecla(KEY_ESC);
+  seguraOJogo(2000);
   EXPECT_TRUE(continuaLaco(&j));
 }
 
@@ -348,7 +378,7 @@ TEST_F(Pressao, TeclaMaisCurtaQueUmPassoContaUmaVez) {
 TEST_F(Pressao, EnterCurtoPulaAAbertura) {
   j.etapa = ABERTURA_IMAGEM;
   j.contador = 0;
-  registraTecla(TECLA_ENTER);
+  toqueDeTecla(KEY_ENTER);
   passa();
   EXPECT_EQ(j.etapa, ABERTURA_ANIMACAO);
 }
