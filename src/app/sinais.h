@@ -30,15 +30,14 @@ void instalaPerdaDaTela();
 // What a request the display refused means. A window that is not there any more, and one of the
 // game's (the drawing window, the frame the library keeps it in, the full-screen window): another
 // program destroyed it, every drawing from now on would be refused too, and the game ends
-// (RECUSA_JANELA_PERDIDA). Once the game is on its way out (`terminando`) a window gone changes
-// nothing: the library's shutdown finds the hidden window of the full screen destroyed while the
-// game played on, and the end keeps its own code (RECUSA_CALADA). Anything else concerns that one
-// request: told on stderr, and the game goes on (RECUSA_CONTADA).
+// (RECUSA_JANELA_PERDIDA). Anything else concerns that one request: told on stderr, and the game
+// goes on (RECUSA_CONTADA). Once the game is on its way out (`terminando`) nothing it still asks of
+// the display matters: the library's shutdown may find the hidden window of the full screen
+// destroyed while the game played on, and the end keeps its own code, unremarked (RECUSA_CALADA).
 enum Recusa { RECUSA_CONTADA, RECUSA_JANELA_PERDIDA, RECUSA_CALADA };
 Recusa avaliaRecusa(int codigoDeErro, unsigned long recurso, bool terminando);
 // After the library started, so that this runs before its own exit routine: from the moment the
-// process begins to exit, the refusals of the library's shutdown on a window already gone are
-// silent, and the game ends with its own code.
+// process begins to exit, the display's refusals are silent and the game ends with its own code.
 void instalaSaidaSemJanela();
 // The message box's pid (also its process group's) while it is up and not reaped, or 0: set once it
 // started, cleared the moment a wait returns it (its pid may then be another program's).

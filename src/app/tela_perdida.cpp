@@ -61,10 +61,10 @@ extern "C" int pedidoRecusado(Display* tela, XErrorEvent* erro) {
 }  // namespace
 
 Recusa avaliaRecusa(int codigoDeErro, unsigned long recurso, bool terminando) {
-  const bool semJanela = codigoDeErro == BadWindow || codigoDeErro == BadDrawable;
-  // The library's shutdown names windows it may already have forgotten, so any window will do.
-  if (semJanela && terminando) return RECUSA_CALADA;
-  if (semJanela && janelaDoJogo(recurso)) return RECUSA_JANELA_PERDIDA;
+  // The library's shutdown on a window already gone fails on and on: the window it reparents into,
+  // pixmaps made on it, contexts made on those and freed again.
+  if (terminando) return RECUSA_CALADA;
+  if ((codigoDeErro == BadWindow || codigoDeErro == BadDrawable) && janelaDoJogo(recurso)) return RECUSA_JANELA_PERDIDA;
   return RECUSA_CONTADA;
 }
 

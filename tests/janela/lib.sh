@@ -178,14 +178,22 @@ abridor_pid() { cat "$PASTA/bin/abridor.pid" 2>/dev/null || true; }
 mensagens() { cat "$PASTA/bin/mensagens.txt" 2>/dev/null || true; }
 enderecos() { cat "$PASTA/bin/enderecos.txt" 2>/dev/null || true; }
 
+# Every signal back at its default action, whatever the shell running the test left: started
+# from a background job of a shell without job control, or under nohup, a test would hand the game
+# INT and QUIT (or HUP) ignored, which the game rightly keeps ignored, and its checks of those
+# signals would fail there only. Put first, so that a test's own env --ignore-signal or
+# --block-signal still wins. The reader of a pipeline gets the same, as in a terminal.
+SINAIS_PADRAO=(env --default-signal)
+
 # With LEITOR set (a command, e.g. LEITOR=cat inicia_jogo), the game's output is read through a
 # pipe until it closes, as `./truco 2>&1 | tee jogo.log` does; JOGO_PID is then the pipeline,
 # which ends only once nothing holds the pipe open any more.
 inicia_jogo() {  # [a command that runs the game, e.g. setpriv to change its user]
   if [[ -n "${LEITOR-}" ]]; then
-    (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" "$@" ./truco 2>&1 | $LEITOR > "$PASTA/saida.txt") &
+    (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" "${SINAIS_PADRAO[@]}" "$@" ./truco 2>&1 |
+      "${SINAIS_PADRAO[@]}" $LEITOR > "$PASTA/saida.txt") &
   else
-    (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" exec "$@" ./truco > "$PASTA/saida.txt" 2>&1) &
+    (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" exec "${SINAIS_PADRAO[@]}" "$@" ./truco > "$PASTA/saida.txt" 2>&1) &
   fi
   JOGO_PID=$!
 }
@@ -337,6 +345,20 @@ diferenca() {  # foto1 foto2 x y largura altura
   convert "$SAIDA/$1.png" -crop "$g" +repage "$PASTA/recorte1.png"
   convert "$SAIDA/$2.png" -crop "$g" +repage "$PASTA/recorte2.png"
   compare -metric AE "$PASTA/recorte1.png" "$PASTA/recorte2.png" null: 2>&1 || true
+}
+
+# The game still draws: its pointer sprite follows the mouse across the top of the picture, whose
+# top-left corner is at (x, y) of the screen (0, 0 unless given; full screen centres it).
+desenha_ainda() {  # nome [x y]
+  local x=${2:-0} y=${3:-0} d
+  move $((x + 600)) $((y + 150))
+  sleep 0.2
+  foto "$1_a"
+  move $((x + 300)) $((y + 150))
+  sleep 0.2
+  foto "$1_b"
+  d=$(diferenca "$1_a" "$1_b" $((x + 280)) $((y + 130)) 360 60)
+  (( d > 0 )) || falha "$1: a tela parou de ser desenhada"
 }
 
 # A picture of one of the game's datafiles as a file of its own, by its index (Allegro's dat

@@ -30,9 +30,9 @@ espera_fim 10; codigo=$CODIGO
 
 for fechados in "2" "0 1 2"; do
   if [[ $fechados == 2 ]]; then
-    (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" exec ./truco > "$PASTA/saida.txt" 2>&-) &
+    (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" exec "${SINAIS_PADRAO[@]}" ./truco > "$PASTA/saida.txt" 2>&-) &
   else
-    (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" exec ./truco <&- >&- 2>&-) &
+    (cd "$PASTA/jogo" && PATH="$PASTA/bin:$PATH" exec "${SINAIS_PADRAO[@]}" ./truco <&- >&- 2>&-) &
   fi
   JOGO_PID=$!
   janela > /dev/null

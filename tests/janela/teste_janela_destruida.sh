@@ -3,8 +3,8 @@
 # scripts do) during the first calibration, on the menu and in a match at varied moments: each
 # time the game ends within 2 s with exit code 1 and the one line that says so (the display's own
 # complaint never reaches the output), never a signal, a core, a hang or a sanitizer report, and
-# conf.tvm is as it was. With a message box up, the game waits for the box and ends so once it is
-# answered. Any other refused request is told on stderr and the game goes on.
+# conf.tvm is as it was. With a message box up, the game waits for the box and ends with its
+# error once it is answered. Any other refused request is told on stderr and the game goes on.
 source "$(dirname "$0")/lib.sh" "$@"
 CONF='62 20\n63 0\n64 1\nNao modifique este arquivo'
 LINHA='truco: A janela do jogo foi fechada por outro programa'
@@ -50,7 +50,9 @@ for atraso in menu 0 0.1 0.25 0.5 1 2; do
 done
 
 # A start-up error's box, the real xmessage, is up: the game waits for it as before (the player
-# has not read it yet) and ends once it is answered.
+# has not read it yet) and ends once it is answered, with the error's code and its line. The window
+# gone changes nothing of an end already under way (the line that says so may come, if the display
+# refused something before the end began; nothing else may).
 refaz_pasta "$CONF"
 ln -sf "$(command -v xmessage)" "$PASTA/bin/xmessage"
 rm "$PASTA/jogo/erro.wav"
@@ -70,7 +72,8 @@ tecla Return
 espera_fim 3
 [[ "$CODIGO" == 1 ]] || falha "a caixa respondida terminou com $CODIGO: $(tail -n 8 "$PASTA/saida.txt")"
 resto=$(grep -v '^ALSA lib' "$PASTA/saida.txt" || true)
-[[ "$resto" == "truco: Nao foi possivel carregar o arquivo erro.wav"$'\n'"$LINHA" ]] || falha "com a caixa aberta: saida '$resto'"
+[[ "$resto" == "truco: Nao foi possivel carregar o arquivo erro.wav" ||
+   "$resto" == "truco: Nao foi possivel carregar o arquivo erro.wav"$'\n'"$LINHA" ]] || falha "com a caixa aberta: saida '$resto'"
 
 # Another program frees the game's drawing context instead: every drawing is refused, but the
 # window is there. The game says so once and goes on; ESC still ends it with 0.

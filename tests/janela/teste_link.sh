@@ -14,19 +14,6 @@ abre_link() {
   sleep 0.5
 }
 
-# The game still draws: its pointer sprite follows the mouse.
-desenha_ainda() {  # nome
-  move 600 150
-  sleep 0.2
-  foto "$1_a"
-  move 300 150
-  sleep 0.2
-  foto "$1_b"
-  local d
-  d=$(diferenca "$1_a" "$1_b" 280 130 360 60)
-  (( d > 0 )) || falha "$1: a tela parou depois do link"
-}
-
 # Ends the game (by ESC, a signal to it, or SIGINT to its process group as a terminal's Ctrl+C)
 # and checks it ended at once with the code expected; when the game's output is read through a
 # pipe, that the pipe closed at once too.

@@ -7,9 +7,11 @@ source "$(dirname "$0")/lib.sh" "$@"
 CONF='62 20\n63 0\n64 1\nNao modifique este arquivo'
 conf_intacto() { [[ "$(cat "$PASTA/jogo/conf.tvm")" == "$(printf '%b' "$CONF")" ]]; }
 
-# No display at all, and a display that is not there: the start-up failure, -1, no signal.
+# No display at all, and a display that is not there: the start-up failure, -1, no signal. The
+# one not there is a unix socket path (a name starting with '/') in this test's own scratch
+# folder, which does not exist: no server can be listening on it, whatever else runs here.
 prepara_pasta "$CONF"
-for tela in "" ":97"; do
+for tela in "" "$PASTA/sem-tela:0"; do
   (cd "$PASTA/jogo" && DISPLAY=$tela timeout 10 ./truco > "$PASTA/saida.txt" 2>&1) && codigo=0 || codigo=$?
   [[ "$codigo" == 255 ]] || falha "sem tela '$tela' terminou com $codigo"
   grep -q "Nao foi possivel iniciar a biblioteca grafica" "$PASTA/saida.txt" || falha "sem tela '$tela': $(cat "$PASTA/saida.txt")"

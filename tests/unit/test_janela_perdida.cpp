@@ -1,7 +1,7 @@
 // Which requests refused by the display end the game: a window of the game that is gone, while the
-// game plays. Once the game is on its way out a window gone ends nothing (the hidden window of the
-// full screen may have been destroyed while it played on), and a refusal about anything else (a
-// window not the game's, a drawing context) never does.
+// game plays; a refusal about anything else (a window not the game's, a drawing context) never
+// does. Once the game is on its way out nothing is said at all: the library's shutdown may find
+// the hidden window of the full screen destroyed while the game played on.
 #include <gtest/gtest.h>
 // After the test framework: Xlib's macros (None, Bool...) would clash with its names.
 #include <allegro.h>
@@ -33,7 +33,7 @@ TEST(JanelaPerdida, SoUmaJanelaDoJogoSumidaTerminaOJogo) {
       {"contexto grafico da janela", None, BadGC, DESENHO, false, RECUSA_CONTADA},
       {"moldura, saindo", TELA_CHEIA, BadWindow, MOLDURA, true, RECUSA_CALADA},
       {"janela ja esquecida, saindo", None, BadWindow, TELA_CHEIA, true, RECUSA_CALADA},
-      {"contexto grafico, saindo", None, BadGC, DESENHO, true, RECUSA_CONTADA},
+      {"contexto grafico, saindo", None, BadGC, DESENHO, true, RECUSA_CALADA},
   };
   const Window antes[3] = {_xwin.window, _xwin.wm_window, _xwin.fs_window};
   for (const Caso& c : casos) {
