@@ -54,3 +54,6 @@ ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_janela_
 ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_link.sh" "$dir/jogo" "$dir/janela"
 # The ways out, the window's close button among them, also while a message box is up.
 ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_saidas.sh" "$dir/jogo" "$dir/janela"
+# Full screen, its hidden window destroyed by another program: the game goes on, and ESC, SIGTERM
+# and "sair" keep their codes through the library's shutdown on the window gone, with no report.
+ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 bash "$raiz/tests/janela/teste_tela_cheia.sh" "$dir/jogo" "$dir/janela"
