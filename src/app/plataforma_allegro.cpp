@@ -91,12 +91,15 @@ void esperaAllegro(int ms) {
   for (int resta = ms; resta > 0 && !fimPedido(); resta -= PASSO) rest(resta < PASSO ? resta : PASSO);
 }
 
-// One look at whether the message box has ended, reaping it if so; its pid is unpublished the
-// moment the wait returns it (or finds it gone), before anything else runs. waitpid's result.
-pid_t colheCaixa(pid_t caixa, int* status) {
+// One look at whether the message box has ended: still up, reaped now (its status in `status`), or
+// gone (not ours to wait for any more). Its pid is unpublished the moment the wait returns it or
+// finds it gone, before anything else runs.
+enum Colheita { CAIXA_ABERTA, CAIXA_COLHIDA, CAIXA_SUMIDA };
+Colheita colheCaixa(pid_t caixa, int* status) {
   const pid_t r = waitpid(caixa, status, WNOHANG);
-  if (r == caixa || (r < 0 && errno != EINTR)) pidDaCaixa.store(0);
-  return r;
+  if (r != caixa && (r >= 0 || errno == EINTR)) return CAIXA_ABERTA;
+  pidDaCaixa.store(0);
+  return r == caixa ? CAIXA_COLHIDA : CAIXA_SUMIDA;
 }
 
 // Ends the message box with everything it started (its process group): SIGTERM, then SIGKILL to
@@ -107,9 +110,7 @@ pid_t colheCaixa(pid_t caixa, int* status) {
 void encerraCaixa(pid_t caixa) {
   bool colhida = false;
   const auto colhe = [&] {
-    if (colhida) return;
-    const pid_t r = colheCaixa(caixa, nullptr);
-    colhida = r == caixa || (r < 0 && errno != EINTR);
+    if (!colhida) colhida = colheCaixa(caixa, nullptr) != CAIXA_ABERTA;
   };
   sinalizaCaixa(caixa, SIGTERM);
   for (const long limite = agoraMs() + 500; agoraMs() < limite; pausaCurta()) {
@@ -143,9 +144,9 @@ void caixaDeMensagem(const char* texto) {
   pidDaCaixa.store(pid);
   int status = 0;
   for (;;) {
-    const pid_t r = colheCaixa(pid, &status);
-    if (r == pid) break;
-    if (r < 0 && errno != EINTR) return;
+    const Colheita c = colheCaixa(pid, &status);
+    if (c == CAIXA_COLHIDA) break;
+    if (c == CAIXA_SUMIDA) return;
     if (fimPedido()) {
       encerraCaixa(pid);  // the box goes away with the game
       return;
